@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver.h"
+#include "input.h"
 #include "wait.h"
 
 namespace e2e {
@@ -17,17 +18,9 @@ constexpr std::chrono::milliseconds kKeyWait = std::chrono::seconds(45);
 constexpr std::chrono::milliseconds kAnswerWait = std::chrono::seconds(8);
 // No control of the programs takes it.
 constexpr WORD kMarker = VK_F24;
-
-INPUT Key(WORD vk, bool up) {
-  INPUT i = {};
-  i.type = INPUT_KEYBOARD;
-  i.ki.wVk = vk;
-  i.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  // The arrows are extended keys; without the flag they would be the number pad's.
-  if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN) i.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-  return i;
-}
+// Posted to the program's window: the probe tells when the program's thread takes it, which it
+// does only once every message posted before it has been handled.
+constexpr char kDrainMessage[] = "KrevKeyProbeDrain";
 
 INPUT Mouse(DWORD flags, int x = 0, int y = 0) {
   INPUT i = {};
@@ -36,10 +29,6 @@ INPUT Mouse(DWORD flags, int x = 0, int y = 0) {
   i.mi.dy = y;
   i.mi.dwFlags = flags;
   return i;
-}
-
-bool SendAll(std::vector<INPUT>& in) {
-  return SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)) == in.size();
 }
 
 }  // namespace
@@ -72,11 +61,24 @@ bool Person::Front(HWND top) {
 bool Person::Settled() {
   if (!hook_) return false;
   ResetEvent(taken_.get());
-  std::vector<INPUT> in = {Key(kMarker, false), Key(kMarker, true)};
-  if (!SendAll(in)) return false;
+  if (!krevtest::SendKey(kMarker)) return false;
+  return Taken(true);
+}
+
+bool Person::Taken(bool key) {
   const auto start = std::chrono::steady_clock::now();
+  int elsewhere = 0;  // seconds the window in front has been another program's
   while (WaitForSingleObject(taken_.get(), 1000) != WAIT_OBJECT_0) {
     if (!IsWindow(main_)) return false;  // the program has ended
+    // A marker key goes to the window in front: when that is another program's (one the program
+    // started, say), the marker never comes.
+    HWND front = GetForegroundWindow();
+    elsewhere = key && front && GetWindowThreadProcessId(front, nullptr) != thread_ ? elsewhere + 1 : 0;
+    if (elsewhere >= 2) {
+      std::fprintf(stderr, "person: the window in front (\"%s\") is another program's; the keys went there\n",
+                   krevdrv::Text(front).c_str());
+      return false;
+    }
     // A program that stopped answering fails here within seconds; one that answers gets time.
     if (!krevtest::Answers(main_, kAnswerWait)) {
       if (IsWindow(main_)) std::fprintf(stderr, "person: the program does not answer (it spins or waits)\n");
@@ -91,19 +93,25 @@ bool Person::Settled() {
   return true;
 }
 
-bool Person::Press(WORD vk, std::initializer_list<WORD> held) {
+bool Person::InFront() const {
   HWND front = GetForegroundWindow();
-  if (!front || GetWindowThreadProcessId(front, nullptr) != thread_) {
-    std::fprintf(stderr, "person: the window in front (%p \"%s\") is not the program's\n",
-                 static_cast<void*>(front), krevdrv::Text(front).c_str());
-    return false;
-  }
-  std::vector<INPUT> in;
-  for (WORD k : held) in.push_back(Key(k, false));
-  in.push_back(Key(vk, false));
-  in.push_back(Key(vk, true));
-  for (auto it = held.end(); it != held.begin();) in.push_back(Key(*--it, true));
-  return SendAll(in) && Settled();
+  if (front && GetWindowThreadProcessId(front, nullptr) == thread_) return true;
+  std::fprintf(stderr, "person: the window in front (%p \"%s\") is not the program's\n",
+               static_cast<void*>(front), krevdrv::Text(front).c_str());
+  return false;
+}
+
+bool Person::Press(WORD vk, std::initializer_list<WORD> held) {
+  return InFront() && krevtest::SendKey(vk, held) && Settled();
+}
+
+bool Person::Type(wchar_t c) { return InFront() && krevtest::SendChar(c) && Settled(); }
+
+bool Person::Drained() {
+  if (!hook_) return false;
+  ResetEvent(taken_.get());
+  if (!PostMessageA(main_, RegisterWindowMessageA(kDrainMessage), 0, 0)) return false;
+  return Taken(false);
 }
 
 bool Person::PressTimes(WORD vk, int times) {
@@ -122,7 +130,7 @@ bool Person::Click(HWND control) {
   const int y = ((r.top + r.bottom) / 2 * 65536 + cy / 2) / cy;
   std::vector<INPUT> in = {Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y),
                            Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)};
-  return SendAll(in) && Settled();
+  return krevtest::SendInputs(in) && Settled();
 }
 
 HWND Person::Focus() const {

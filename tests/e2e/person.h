@@ -6,7 +6,8 @@
 // Each key is followed by a marker key that no control takes (F24). A message hook of the person's
 // (keyprobe.dll, which the system loads into the program) tells when the program's thread takes
 // the marker out of its queue, which it does only once it has handled everything before it: what
-// those keys caused has happened. A program that stops answering fails the press within seconds.
+// those keys caused has happened. A message posted to the program serves as the marker where no
+// key can (a minimised program). A program that stops answering fails the wait within seconds.
 #pragma once
 
 #include <windows.h>
@@ -30,12 +31,18 @@ class Person {
   // has taken it; false when the window in front is not the program's, or the program did not
   // take the key within seconds (it hangs, or waits in a window of another thread).
   bool Press(WORD vk, std::initializer_list<WORD> held = {});
+  // Types the character `c` as an input method commits it and waits until the program has taken
+  // it; false as for Press.
+  bool Type(wchar_t c);
   // Presses the same key `times` times.
   bool PressTimes(WORD vk, int times);
   // Clicks the middle of `control` with the left button and waits until the program took it.
   bool Click(HWND control);
   // Waits until the program has taken every key and click sent so far.
   bool Settled();
+  // Waits until the program has handled every message posted to it so far (the program need not
+  // be in front, nor shown).
+  bool Drained();
 
   // The control with the keyboard focus (the component holding it: the edit inside an editable
   // combo box counts as the box), nullptr when none; its component name.
@@ -43,7 +50,11 @@ class Person {
   std::string FocusName() const;
 
  private:
-  bool Send(std::initializer_list<WORD> keys, bool up);
+  // Whether the window in front is the program's (said on stderr when not).
+  bool InFront() const;
+  // Waits until the probe tells that the program took the marker asked for: a key (which goes to
+  // the window in front) or a posted message.
+  bool Taken(bool key);
   HWND main_;
   DWORD thread_ = 0;
   // Set by the probe when the program takes the marker; the hook that loads the probe there. Both go
