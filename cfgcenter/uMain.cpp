@@ -86,6 +86,8 @@ void TfrmMain::BuildFrame() {
   tvwMenu.Add(nullptr, kNodeWordlib, 0, 1);
   tvwMenu.Add(nullptr, kNodeVersion, 0, 1);
   tvwMenu.OnChange = [this](TObject* sender, TTreeNode* node) { tvwMenuChange(sender, node); };
+  // A page that comes to front with no control in view leaves the keyboard on the tree.
+  SetPageChooser(&tvwMenu);
 
   for (TScrollBox* page : {&scbxSetting, &scbxWordlibMgr, &scbxVersion}) {
     page->SetColor(clCream);

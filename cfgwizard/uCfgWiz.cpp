@@ -91,7 +91,7 @@ void BuildQuestionPage(F& f, int page, const THeading& heading, Handler backClic
   BuildLayout<F>(&f, {
     {&(f.*parts.lowerRule), lower.c_str(), in, kLineLeft, 315, kLineW, kLineH, ""},
     {&(f.*parts.back), back.c_str(), in, kPrevLeft, kRowTop, kBtnW, kBtnH, "< 上一步", backClick},
-    {&(f.*parts.forward), forward.c_str(), in, kNextLeft, kRowTop, kBtnW, kBtnH, "下一步 >", forwardClick},
+    {&(f.*parts.forward), forward.c_str(), in, kNextLeft, kRowTop, kBtnW, kBtnH, "下一步 >", forwardClick, lfDefault},
     {&(f.*parts.cancel), cancel.c_str(), in, kCancelLeft, kRowTop, kBtnW, kBtnH, "取消", &F::btnCancel0Click},
   });
 
@@ -162,7 +162,7 @@ TfrmMain::TfrmMain() : TForm("TfrmMain") {
   }, {
     {&btnResetDefaultValues, "btnResetDefaultValues", "TabSheet0", 8, kRowTop, 90, 22, "恢复默认值...",
      &F::btnResetDefaultValuesClick},
-    {&btnNext0, "btnNext0", "TabSheet0", kNextLeft, kRowTop, kBtnW, kBtnH, "下一步 >", &F::btnNext0Click},
+    {&btnNext0, "btnNext0", "TabSheet0", kNextLeft, kRowTop, kBtnW, kBtnH, "下一步 >", &F::btnNext0Click, lfDefault},
     {&btnCancel0, "btnCancel0", "TabSheet0", kCancelLeft, kRowTop, kBtnW, kBtnH, "取消", &F::btnCancel0Click},
   });
 
@@ -251,7 +251,7 @@ TfrmMain::TfrmMain() : TForm("TfrmMain") {
      kText},
   }, {
     {&btnPrev8, "btnPrev8", "TabSheet8", kPrevLeft, kRowTop, kBtnW, kBtnH, "< 上一步", &F::btnPrev8Click},
-    {&btnFinish, "btnFinish", "TabSheet8", kNextLeft, kRowTop, kBtnW, kBtnH, "完成", &F::btnFinishClick},
+    {&btnFinish, "btnFinish", "TabSheet8", kNextLeft, kRowTop, kBtnW, kBtnH, "完成", &F::btnFinishClick, lfDefault},
     {&btnCancel8, "btnCancel8", "TabSheet8", kCancelLeft, kRowTop, kBtnW, kBtnH, "取消", &F::btnCancel0Click},
   });
 
@@ -262,8 +262,9 @@ TfrmMain::TfrmMain() : TForm("TfrmMain") {
      "按“退出”按钮退出配置向导；按“上一步”按钮重新选择配置；按“继续”按钮继续配置。 ", nullptr, kText},
   }, {
     {&btnPrev9, "btnPrev9", "TabSheet9", kPrevLeft, kRowTop, kBtnW, kBtnH, "< 上一步", &F::btnPrev9Click},
-    {&btnNext9, "btnNext9", "TabSheet9", kNextLeft, kRowTop, kBtnW, kBtnH, "继续", &F::btnNext9Click},
-    {&btnQuit, "btnQuit", "TabSheet9", kCancelLeft, kRowTop, kBtnW, kBtnH, "退出", &F::btnQuitClick},
+    // Both default buttons: Enter presses the first, "继续".
+    {&btnNext9, "btnNext9", "TabSheet9", kNextLeft, kRowTop, kBtnW, kBtnH, "继续", &F::btnNext9Click, lfDefault},
+    {&btnQuit, "btnQuit", "TabSheet9", kCancelLeft, kRowTop, kBtnW, kBtnH, "退出", &F::btnQuitClick, lfDefault},
   });
 
   // Page 10, settings centre: no forward button; the back button moves into its place.
@@ -277,32 +278,17 @@ TfrmMain::TfrmMain() : TForm("TfrmMain") {
      "按“退出”按钮退出配置向导；按“上一步”按钮重新选择配置。 ", nullptr, kText},
   }, {
     {&btnPrev10, "btnPrev10", "TabSheet10", kNextLeft, kRowTop, kBtnW, kBtnH, "< 上一步", &F::btnPrev10Click},
-    {&btnQuit10, "btnQuit10", "TabSheet10", kCancelLeft, kRowTop, kBtnW, kBtnH, "退出", &F::btnQuitClick},
+    {&btnQuit10, "btnQuit10", "TabSheet10", kCancelLeft, kRowTop, kBtnW, kBtnH, "退出", &F::btnQuitClick, lfDefault},
   });
 
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
 }
 
 void TfrmMain::FormCreate(TObject*) {
-  ShowPage(wpWelcome);
+  pgctlMain.SetActivePageIndex(wpWelcome);
   FUsageMode = umNotChosen;
   FConfig = TKrevConfig::Create();
   FConfig->LoadFromRegistry();
-}
-
-TButton* TfrmMain::PageDefaultButton(int page) {
-  TButton* const defaults[] = {&btnNext0, &btnNext1, &btnNext2, &btnNext3, &btnNext4, &btnNext5,
-                               &btnNext6, &btnNext7, &btnFinish, &btnNext9, &btnQuit10};
-  return page >= 0 && page <= wpSettingsCentre ? defaults[page] : nullptr;
-}
-
-void TfrmMain::ShowPage(int page) {
-  // Each page has its own default button, named before the page comes to front: a page of
-  // buttons only takes the focus at it. On the advice page Enter goes on with "继续", and "退出"
-  // only wears the default look as well (made default, it would take Enter over).
-  SetDefaultButton(PageDefaultButton(page));
-  pgctlMain.SetActivePageIndex(page);
-  if (page == wpAdvice) SendMessageA(btnQuit.Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 TWizardAnswers TfrmMain::ReadAnswers() const {
@@ -340,12 +326,12 @@ void TfrmMain::Forward(int page) {
   const TWizardMove move = FindNextPage(page, answers, FPrevPage, FUsageMode);
   // Built afresh on every move to the advice page, so it names the method selected now.
   if (move.BuildAdvice) lblFinishPrompt.SetCaption(BuildAdviceText(answers.Habit));
-  if (move.Page != wpNone) ShowPage(move.Page);
+  if (move.Page != wpNone) pgctlMain.SetActivePageIndex(move.Page);
 }
 
 void TfrmMain::Back(int page) {
   const int to = FindPrevPage(page, FPrevPage);
-  if (to != wpNone) ShowPage(to);
+  if (to != wpNone) pgctlMain.SetActivePageIndex(to);
 }
 
 void TfrmMain::btnNext0Click(TObject*) { Forward(wpWelcome); }

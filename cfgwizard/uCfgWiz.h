@@ -133,9 +133,6 @@ class TfrmMain : public TForm {
 
   // What the pages hold now.
   TWizardAnswers ReadAnswers() const;
-  // The page's own default button (Enter).
-  TButton* PageDefaultButton(int page);
-  void ShowPage(int page);
   void Forward(int page);
   void Back(int page);
 };

@@ -4,7 +4,12 @@ void TButton::Build(TWinControl* parent, const TBounds& bounds, const std::strin
   CreateHandle(parent, "Button", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, bounds, caption);
 }
 
-bool TButton::IsDefault() const {
+void TButton::SetDefault(bool isDefault) {
+  if (default_ == isDefault) return;
+  Changing(TControlChange::MadeDefault, [this, isDefault] { default_ = isDefault; });
+}
+
+bool TButton::LooksDefault() const {
   return handle_ && (GetWindowLongA(handle_, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 

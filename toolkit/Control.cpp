@@ -179,36 +179,31 @@ bool TControl::Visible() const {
   return handle_ && (GetWindowLongA(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-bool TControl::HoldsFocus() const {
-  HWND focus = GetFocus();
-  return handle_ && focus && (focus == handle_ || IsChild(handle_, focus));
-}
-
 TForm* TControl::OwnerForm() const {
   return handle_ ? dynamic_cast<TForm*>(FromHandle(GetAncestor(handle_, GA_ROOT))) : nullptr;
 }
 
-void TControl::LeaveReach(const std::function<void()>& change) {
-  // The system drops the focus of a disabled window, and leaves it on a hidden one.
-  bool had = HoldsFocus();
-  change();
-  if (!had) return;
+void TControl::Changing(TControlChange change, const std::function<void()>& apply) {
   TForm* form = OwnerForm();
-  if (form && form != this) form->Refocus(handle_, nullptr);
+  if (form && form != this) {
+    form->keys_.Change(*this, change, apply);
+  } else if (apply) {
+    apply();
+  }
 }
 
 void TControl::SetVisible(bool visible) {
   if (!handle_) return;
-  if (visible) ShowWindow(handle_, SW_SHOWNA);
-  else LeaveReach([this] { ShowWindow(handle_, SW_HIDE); });
+  if (visible) Changing(TControlChange::Shown, [this] { ShowWindow(handle_, SW_SHOWNA); });
+  else Changing(TControlChange::Hidden, [this] { ShowWindow(handle_, SW_HIDE); });
 }
 
 bool TControl::Enabled() const { return handle_ && IsWindowEnabled(handle_); }
 
 void TControl::SetEnabled(bool enabled) {
   if (!handle_) return;
-  if (enabled) EnableWindow(handle_, TRUE);
-  else LeaveReach([this] { EnableWindow(handle_, FALSE); });
+  Changing(enabled ? TControlChange::Enabled : TControlChange::Disabled,
+           [this, enabled] { EnableWindow(handle_, enabled ? TRUE : FALSE); });
 }
 
 std::string TControl::Caption() const {
@@ -269,10 +264,10 @@ void TControl::SetAnchors(TAnchors anchors) {
 
 void TControl::BringToFront() {
   if (!handle_) return;
-  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-  // A page brought to front covers the one the focus may be on.
-  if (TForm* form = OwnerForm()) form->KeepFocusReachable(handle_);
+  Changing(TControlChange::BroughtToFront, [this] {
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  });
 }
 
 bool TControl::IsFront() const {

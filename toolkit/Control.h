@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "Keyboard.h"
 
 class TForm;
 class TWinControl;
@@ -105,6 +106,10 @@ class TControl : public TObject {
   void Invalidate();
   // Runs OnClick, when bound.
   void Click();
+  // Makes a change to this control through `apply` and tells the form's keyboard of it, which keeps
+  // the focus within the user's reach and the radio groups and default buttons as they must be
+  // (Keyboard.h). Every change of the kinds TControlChange names goes this way.
+  void Changing(TControlChange change, const std::function<void()>& apply = {});
 
   // Messages of this window; the default forwards to the window class.
   virtual LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp);
@@ -140,18 +145,14 @@ class TControl : public TObject {
 
  private:
   friend class TApplication;  // finds the form of a message
-  friend class TForm;         // presses its buttons
+  friend class TDialogKeys;   // finds the components of windows, presses buttons
   friend std::string WindowComponentName(HWND hwnd);
 
   void SetVisible(bool visible);
   // The component of a window made by the toolkit, or nullptr.
   static TControl* FromHandle(HWND hwnd);
-  // Whether the focus is on this control or inside it; the form it lies on.
-  bool HoldsFocus() const;
+  // The form the control lies on.
   TForm* OwnerForm() const;
-  // Runs `change` (hiding or disabling this control); a focus it held moves on to a control the
-  // user can reach.
-  void LeaveReach(const std::function<void()>& change);
 };
 
 // A component that holds others: forms, panels, group boxes, scroll boxes, pages.

@@ -1,8 +1,6 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "Button.h"
-#include "Keyboard.h"
 
 namespace {
 
@@ -13,18 +11,6 @@ DWORD StyleOf(TFormBorderStyle b) {
 
 DWORD ExStyleOf(TFormBorderStyle b) {
   return WS_EX_CONTROLPARENT | (b == bsDialog ? WS_EX_DLGMODALFRAME : 0);
-}
-
-TButton* FindButtonById(TWinControl* w, int id) {
-  for (TControl* c : w->Controls()) {
-    if (auto* b = dynamic_cast<TButton*>(c)) {
-      if (c->Handle() && GetDlgCtrlID(c->Handle()) == id) return b;
-    }
-    if (auto* inner = dynamic_cast<TWinControl*>(c)) {
-      if (TButton* b = FindButtonById(inner, id)) return b;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -90,16 +76,6 @@ void TForm::SetIcon(HINSTANCE module, const char* resourceName) {
   }
 }
 
-void TForm::SetDefaultButton(TButton* button) {
-  if (default_ == button) return;
-  TButton* old = default_;
-  default_ = button;
-  if (old && old->Handle())
-    SendMessageA(old->Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  if (button && button->Handle())
-    SendMessageA(button->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
 void TForm::Centre() {
   RECT r;
   GetWindowRect(handle_, &r);
@@ -115,15 +91,12 @@ void TForm::Centre() {
 }
 
 void TForm::Show() {
-  // Each showing starts at the first tab stop; only a form used again after another window
-  // (a box, the program restored) gets back the focus it had.
-  if (!IsWindowVisible(handle_)) lastFocus_ = nullptr;
+  keys_.Showing(!IsWindowVisible(handle_));
   if (position_ != poDesigned) Centre();
   ShowWindow(handle_, SW_SHOW);
   Application.UpdateVisible();
   SetForegroundWindow(handle_);
-  // Activated without a control taking the focus: the form itself has it.
-  KeepFocusReachable(nullptr);
+  keys_.Shown();
 }
 
 int TForm::ShowModal() {
@@ -185,16 +158,6 @@ void TForm::DoCreate() {
   if (OnCreate) Application.Guard([this] { OnCreate(this); });
 }
 
-bool TForm::PressButton(TButton* button) {
-  if (!button || !button->Handle() || !IsWindowEnabled(button->Handle()) ||
-      !IsWindowVisible(button->Handle()))
-    return false;
-  button->Click();
-  return true;
-}
-
-TButton* TForm::ButtonById(int id) { return FindButtonById(this, id); }
-
 LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CLOSE:
@@ -202,8 +165,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_NEXTDLGCTL:
       // A control asks for the next one (a memo does on Tab), or names the one to focus.
-      if (LOWORD(lp)) FocusControl(reinterpret_cast<HWND>(wp));
-      else SelectNext(wp != 0);
+      keys_.NextControl(wp, lp);
       return 0;
     case WM_SYSCOMMAND:
       // A form alone would shrink to an icon on the desktop: the program is minimised instead.
@@ -213,37 +175,10 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_ACTIVATE:
-      // The control that had the focus gets it back when the form is used again; a form used for
-      // the first time, or whose control is gone from the user's reach, starts where the keyboard
-      // enters it. The form itself never keeps the focus.
+      // A form used again gets back its focus; the form itself never keeps it.
       if (LOWORD(wp) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(handle_, focus)) lastFocus_ = focus;
-      } else if (!HIWORD(wp)) {
-        if (lastFocus_ && IsChild(handle_, lastFocus_) && IsReachable(handle_, lastFocus_)) {
-          ::SetFocus(lastFocus_);
-          return 0;
-        }
-        if (HWND entry = EntryControl(nullptr)) {
-          FocusControl(entry);
-          return 0;
-        }
-      }
-      break;
-    case DM_GETDEFID:
-      if (default_ && default_->Handle())
-        return MAKELRESULT(GetDlgCtrlID(default_->Handle()), DC_HASDEFID);
-      return 0;
-    case WM_COMMAND:
-      // Enter and Esc from the dialog keyboard handling arrive without a window.
-      if (lp == 0 && (HIWORD(wp) == BN_CLICKED || HIWORD(wp) == 0)) {
-        // Esc (IDCANCEL) does nothing: the forms have no cancel button.
-        int id = LOWORD(wp);
-        if (id == IDOK) {
-          PressButton(default_);
-        } else if (id != IDCANCEL) {
-          PressButton(ButtonById(id));
-        }
+        keys_.Activated(false);
+      } else if (!HIWORD(wp) && keys_.Activated(true)) {
         return 0;
       }
       break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Control.h"
+#include "Keyboard.h"
 
 class TButton;
 
@@ -29,12 +30,16 @@ class TForm : public TWinControl {
   // Icon from a resource of `module` (16 x 16 small and 32 x 32 big images where present).
   void SetIcon(HINSTANCE module, const char* resourceName);
 
-  // Enter presses the default button; Esc does nothing (the forms have no cancel button).
-  void SetDefaultButton(TButton* button);
-  TButton* DefaultButton() const { return default_; }
+  // The button Enter presses while the focus is on no push button: the first default button
+  // (TButton::SetDefault) the user can reach; nullptr when none. Esc does nothing (the forms have
+  // no cancel button).
+  TButton* DefaultButton() const { return keys_.DefaultButton(); }
+  // The control through which the user chooses the page in front (a tree, say): where the focus
+  // goes when a page brought to front has no control in view (Keyboard.h).
+  void SetPageChooser(TControl* chooser) { keys_.SetPageChooser(chooser); }
 
   // Shows the window (centring it as Position says) and activates it. A form that was hidden
-  // shows with the focus where the keyboard enters it (its first tab stop, Keyboard.h).
+  // shows with the focus where the keyboard enters it (Keyboard.h).
   void Show();
   // Shows the window modally: every other form is disabled until a modal result is set or the
   // form is closed; returns the modal result (mrCancel for a close).
@@ -64,40 +69,19 @@ class TForm : public TWinControl {
 
  private:
   friend class TApplication;  // hands the form its keyboard messages
-  friend class TControl;      // tells it when a control goes out of the user's reach
+  friend class TControl;      // tells the form's keyboard of its changes
 
-  // Keyboard navigation (Keyboard.h): the focus to the next (or previous) tab stop the user can
-  // reach, or to `control`; the focused push button, else the default button, looks default.
-  void SelectNext(bool backwards);
-  void FocusControl(HWND control);
-  // Where the keyboard enters `container` (nullptr: the form), by EntryOf (Keyboard.h).
-  HWND EntryControl(HWND container) const;
-  // The focus never stays where the user cannot reach it (a hidden or disabled control, a page
-  // that is not in front): when it does, it moves to where the keyboard enters `page`, the page
-  // now in front, when given, else the nearest container of the lost control that the user can
-  // reach. KeepFocusReachable looks at the focus itself; Refocus moves it from `lost`.
-  void KeepFocusReachable(HWND page);
-  void Refocus(HWND lost, HWND page);
-  // An arrow key from `from`: the next radio button of its group, selected, or the next tab stop
-  // of its container.
-  void MoveWithArrow(HWND from, bool backwards);
-  // The dialog keys of a message for this form: Tab, Shift+Tab, the arrow keys, Enter, Esc and
-  // mnemonics (Alt+letter, or a letter where the focus takes no text); true when done with it.
-  // What it leaves is translated and dispatched as any message.
-  bool DialogKey(MSG& msg);
+  // The focus, the tab order and the dialog keys of this form.
+  TDialogKeys keys_{*this};
 
   void Centre();
-  bool PressButton(TButton* button);
-  TButton* ButtonById(int id);
 
   std::string className_;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
-  TButton* default_ = nullptr;
   int modalResult_ = mrNone;
   bool inModal_ = false;
   bool created_ = false;
   HICON iconSmall_ = nullptr, iconBig_ = nullptr;
-  HWND lastFocus_ = nullptr;  // the focused control when the form was last deactivated
   std::vector<TObject*> owned_;
 };

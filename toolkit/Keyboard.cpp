@@ -1,7 +1,6 @@
 #include "Keyboard.h"
 
 #include <string>
-#include <vector>
 
 #include "Button.h"
 #include "CheckBox.h"
@@ -9,66 +8,22 @@
 
 namespace {
 
-struct Place {
-  HWND hwnd;
-  bool reachable;
-};
-
 bool Covers(const RECT& above, const RECT& r) {
   return above.left <= r.left && above.top <= r.top && above.right >= r.right &&
          above.bottom >= r.bottom;
 }
 
-// Every window below `parent` in tab order: children in stacking order, each container (a window
-// the dialog manager enters, WS_EX_CONTROLPARENT) followed by its own children.
-void Walk(HWND parent, bool reachable, std::vector<Place>& out) {
-  std::vector<RECT> above;
-  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    LONG style = GetWindowLongA(c, GWL_STYLE);
-    RECT r;
-    GetWindowRect(c, &r);
-    bool shown = (style & WS_VISIBLE) != 0;
-    bool covered = false;
-    for (const RECT& a : above) covered = covered || Covers(a, r);
-    bool ok = reachable && shown && !(style & WS_DISABLED) && !covered;
-    out.push_back({c, ok});
-    if (GetWindowLongA(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) Walk(c, ok, out);
-    if (shown && r.right > r.left && r.bottom > r.top) above.push_back(r);
-  }
-}
-
-std::vector<Place> TabOrder(HWND root) {
-  std::vector<Place> all;
-  if (root) Walk(root, true, all);
-  return all;
-}
-
-// Index of `from` or of the nearest of its parents in the order; -1 when none is.
-int IndexOf(const std::vector<Place>& all, HWND root, HWND from) {
-  for (HWND h = from; h && h != root; h = GetParent(h)) {
-    for (size_t i = 0; i < all.size(); ++i) {
-      if (all[i].hwnd == h) return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
-
-// The first place after `at` (before it when backwards), wrapping around, that `accept` takes.
-template <class Accept>
-HWND Search(const std::vector<Place>& all, int at, bool backwards, Accept accept) {
-  int n = static_cast<int>(all.size());
+// The first place after `at` (before it when backwards), wrapping around, that the user can reach
+// and `accept` takes; from the first (or last) place when `at` is -1.
+template <class Places, class Accept>
+HWND Search(const Places& all, int at, bool backwards, Accept accept) {
+  const int n = static_cast<int>(all.size());
   for (int step = 1; step <= n; ++step) {
-    int i = at < 0 ? (backwards ? n - step : step - 1)
-                   : ((at + (backwards ? -step : step)) % n + n) % n;
-    if (all[static_cast<size_t>(i)].reachable && accept(all[static_cast<size_t>(i)].hwnd))
-      return all[static_cast<size_t>(i)].hwnd;
+    const int i = at < 0 ? (backwards ? n - step : step - 1) : ((at + (backwards ? -step : step)) % n + n) % n;
+    const auto& p = all[static_cast<size_t>(i)];
+    if (p.reachable && accept(p)) return p.hwnd;
   }
   return nullptr;
-}
-
-bool IsTabStop(HWND h) {
-  return (GetWindowLongA(h, GWL_STYLE) & WS_TABSTOP) &&
-         !(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
 }
 
 std::string TextOf(HWND h) {
@@ -83,66 +38,17 @@ unsigned char Upper(unsigned char c) {
   return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
-void CollectButtons(TWinControl* w, std::vector<TButton*>& out) {
+void CollectButtons(const TWinControl* w, std::vector<TButton*>& out) {
   for (TControl* c : w->Controls()) {
     if (auto* b = dynamic_cast<TButton*>(c)) out.push_back(b);
     if (auto* inner = dynamic_cast<TWinControl*>(c)) CollectButtons(inner, out);
   }
 }
 
+// Shown and enabled itself, whatever its containers are.
+bool Usable(HWND h) { return (GetWindowLongA(h, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE; }
+
 }  // namespace
-
-HWND NextTabStop(HWND root, HWND from, bool backwards) {
-  std::vector<Place> all = TabOrder(root);
-  return Search(all, IndexOf(all, root, from), backwards, IsTabStop);
-}
-
-HWND NextInContainer(HWND root, HWND from, bool backwards) {
-  std::vector<Place> all = TabOrder(root);
-  int at = IndexOf(all, root, from);
-  if (at < 0) return nullptr;
-  HWND container = GetParent(all[static_cast<size_t>(at)].hwnd);
-  return Search(all, at, backwards,
-                [container](HWND h) { return GetParent(h) == container && IsTabStop(h); });
-}
-
-HWND NextInRadioGroup(HWND root, HWND from, bool backwards) {
-  std::vector<Place> all = TabOrder(root);
-  int at = IndexOf(all, root, from);
-  if (at < 0 || all[static_cast<size_t>(at)].hwnd != from) return nullptr;
-  HWND group = GetParent(from);
-  return Search(all, at, backwards,
-                [group](HWND h) { return GetParent(h) == group && IsRadioButton(h); });
-}
-
-bool IsReachable(HWND root, HWND h) {
-  if (!h) return false;
-  // A window inside a control (the edit of an editable combo box) counts as that control.
-  std::vector<Place> all = TabOrder(root);
-  int at = IndexOf(all, root, h);
-  return at >= 0 && all[static_cast<size_t>(at)].reachable && IsWindowVisible(h) && IsWindowEnabled(h);
-}
-
-HWND EntryOf(HWND root, HWND container, HWND defaultButton) {
-  HWND first = nullptr;
-  bool onlyButtons = true, hasDefault = false;
-  for (const Place& p : TabOrder(root)) {
-    if (!p.reachable || !IsTabStop(p.hwnd)) continue;
-    if (container != root && !IsChild(container, p.hwnd)) continue;
-    if (!first) first = p.hwnd;
-    onlyButtons = onlyButtons && IsPushButton(p.hwnd);
-    hasDefault = hasDefault || p.hwnd == defaultButton;
-  }
-  return first && onlyButtons && hasDefault ? defaultButton : first;
-}
-
-bool IsRadioButton(HWND h) {
-  return h && (SendMessageA(h, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
-}
-
-bool IsPushButton(HWND h) {
-  return h && (SendMessageA(h, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
-}
 
 unsigned char MnemonicOf(const char* caption) {
   // No byte of a GBK double-byte character is "&" (lead bytes start at 0x81, trail bytes at 0x40),
@@ -158,101 +64,356 @@ unsigned char MnemonicOf(const char* caption) {
   return 0;
 }
 
-HWND MnemonicTarget(HWND root, HWND from, unsigned char letter) {
+// ---- the tab order and what it answers
+
+HWND TDialogKeys::Root() const { return form_.Handle(); }
+
+bool TDialogKeys::Ours(HWND h) const { return h && (h == Root() || IsChild(Root(), h)); }
+
+TButton* TDialogKeys::ButtonOf(HWND h) { return dynamic_cast<TButton*>(TControl::FromHandle(h)); }
+
+void TDialogKeys::Walk(HWND parent, int parentIndex, bool reachable, Order& out) {
+  // Children in stacking order, each container (a window the keyboard enters, WS_EX_CONTROLPARENT)
+  // followed by its own children. A child lying wholly under a shown sibling above it is out of reach.
+  std::vector<RECT> above;
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    const LONG style = GetWindowLongA(c, GWL_STYLE);
+    const bool container = (GetWindowLongA(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+    RECT r;
+    GetWindowRect(c, &r);
+    const bool shown = (style & WS_VISIBLE) != 0;
+    bool covered = false;
+    for (const RECT& a : above) covered = covered || Covers(a, r);
+    const bool ok = reachable && shown && !(style & WS_DISABLED) && !covered;
+    out.push_back({c, parentIndex, ok, container, (style & WS_TABSTOP) && !container});
+    if (container) Walk(c, static_cast<int>(out.size()) - 1, ok, out);
+    if (shown && r.right > r.left && r.bottom > r.top) above.push_back(r);
+  }
+}
+
+TDialogKeys::Order TDialogKeys::TabOrder() const {
+  Order order;
+  if (Root()) Walk(Root(), -1, true, order);
+  return order;
+}
+
+int TDialogKeys::IndexOf(const Order& order, HWND h) const {
+  // A window inside a control (the edit of an editable combo box) counts as that control.
+  for (HWND w = h; w && w != Root(); w = GetParent(w)) {
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (order[i].hwnd == w) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+bool TDialogKeys::Inside(const Order& order, int index, HWND container) const {
+  if (container == Root()) return true;
+  for (int i = order[static_cast<size_t>(index)].parent; i >= 0; i = order[static_cast<size_t>(i)].parent) {
+    if (order[static_cast<size_t>(i)].hwnd == container) return true;
+  }
+  return false;
+}
+
+bool TDialogKeys::InView(const Order& order, int index, HWND container) const {
+  RECT r;
+  GetWindowRect(order[static_cast<size_t>(index)].hwnd, &r);
+  for (int i = order[static_cast<size_t>(index)].parent;; i = order[static_cast<size_t>(i)].parent) {
+    const HWND around = i >= 0 ? order[static_cast<size_t>(i)].hwnd : Root();
+    RECT area;
+    GetClientRect(around, &area);
+    MapWindowPoints(around, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    if (r.left < area.left || r.top < area.top || r.right > area.right || r.bottom > area.bottom) return false;
+    if (i < 0 || around == container) return true;
+  }
+}
+
+bool TDialogKeys::InReach(const Order& order, HWND h) const {
+  const int at = IndexOf(order, h);
+  return at >= 0 && order[static_cast<size_t>(at)].reachable && !order[static_cast<size_t>(at)].container && Usable(h);
+}
+
+HWND TDialogKeys::Entry(const Order& order, HWND container, bool inViewOnly) const {
+  HWND first = nullptr, firstInView = nullptr;
+  bool onlyButtons = true;
+  TButton* defaultButton = nullptr;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Place& p = order[i];
+    if (!p.reachable || !p.tabStop || !Inside(order, static_cast<int>(i), container)) continue;
+    if (!first) first = p.hwnd;
+    if (!InView(order, static_cast<int>(i), container)) continue;
+    if (!firstInView) firstInView = p.hwnd;
+    TButton* button = ButtonOf(p.hwnd);
+    onlyButtons = onlyButtons && button;
+    if (button && button->Default() && !defaultButton) defaultButton = button;
+  }
+  if (firstInView) return onlyButtons && defaultButton ? defaultButton->Handle() : firstInView;
+  return inViewOnly ? nullptr : first;
+}
+
+HWND TDialogKeys::NextTabStop(const Order& order, HWND from, bool backwards) const {
+  return Search(order, from ? IndexOf(order, from) : -1, backwards, [](const Place& p) { return p.tabStop; });
+}
+
+HWND TDialogKeys::NextInContainer(const Order& order, HWND from, bool backwards) const {
+  const int at = IndexOf(order, from);
+  if (at < 0) return nullptr;
+  const int container = order[static_cast<size_t>(at)].parent;
+  return Search(order, at, backwards, [container](const Place& p) { return p.parent == container && p.tabStop; });
+}
+
+HWND TDialogKeys::NextInGroup(const Order& order, TRadioButton& from, bool backwards) const {
+  const std::vector<TRadioButton*> group = from.Group();
+  const int n = static_cast<int>(group.size());
+  int at = 0;
+  while (at < n && group[static_cast<size_t>(at)] != &from) ++at;
+  for (int step = 1; step < n; ++step) {
+    HWND h = group[static_cast<size_t>(((at + (backwards ? -step : step)) % n + n) % n)]->Handle();
+    if (InReach(order, h)) return h;
+  }
+  return nullptr;
+}
+
+HWND TDialogKeys::MnemonicTarget(const Order& order, HWND from, unsigned char letter) const {
   letter = Upper(letter);
-  std::vector<Place> all = TabOrder(root);
-  return Search(all, IndexOf(all, root, from), false, [letter](HWND h) {
-    LRESULT code = SendMessageA(h, WM_GETDLGCODE, 0, 0);
+  return Search(order, from ? IndexOf(order, from) : -1, false, [letter](const Place& p) {
+    const LRESULT code = SendMessageA(p.hwnd, WM_GETDLGCODE, 0, 0);
     if (!(code & (DLGC_BUTTON | DLGC_STATIC))) return false;
     // A label that shows data shows "&" as it is and marks nothing.
     char cls[16] = {0};
-    GetClassNameA(h, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Static") == 0 && (GetWindowLongA(h, GWL_STYLE) & SS_NOPREFIX)) return false;
-    return MnemonicOf(TextOf(h).c_str()) == letter;
+    GetClassNameA(p.hwnd, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") == 0 && (GetWindowLongA(p.hwnd, GWL_STYLE) & SS_NOPREFIX)) return false;
+    return MnemonicOf(TextOf(p.hwnd).c_str()) == letter;
   });
 }
 
-// ---- TForm's part
-
-void TForm::SelectNext(bool backwards) {
-  HWND focus = GetFocus();
-  if (focus && focus != handle_ && !IsChild(handle_, focus)) focus = nullptr;
-  FocusControl(NextTabStop(handle_, focus, backwards));
+TButton* TDialogKeys::ReachableDefault(const Order& order) const {
+  for (const Place& p : order) {
+    TButton* button = p.reachable ? ButtonOf(p.hwnd) : nullptr;
+    if (button && button->Default()) return button;
+  }
+  return nullptr;
 }
 
-void TForm::FocusControl(HWND control) {
-  if (!control || !IsChild(handle_, control)) return;
-  LRESULT code = SendMessageA(control, WM_GETDLGCODE, 0, 0);
+TButton* TDialogKeys::DefaultButton() const { return ReachableDefault(TabOrder()); }
+
+// ---- where the focus goes
+
+void TDialogKeys::FocusControl(HWND control) {
+  if (!control || !IsChild(Root(), control)) return;
   // A one-line edit comes with its text selected, as in any dialog; a memo keeps its caret, so
   // that typing after Tab never replaces a whole text.
+  const LRESULT code = SendMessageA(control, WM_GETDLGCODE, 0, 0);
   if ((code & DLGC_HASSETSEL) && !(GetWindowLongA(control, GWL_STYLE) & ES_MULTILINE))
     SendMessageA(control, EM_SETSEL, 0, -1);
   ::SetFocus(control);
-  // Enter presses the push button that has the focus, otherwise the default button; the look
-  // follows the focus.
-  HWND def = default_ ? default_->Handle() : nullptr;
-  if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) def = control;
-  std::vector<TButton*> buttons;
-  CollectButtons(this, buttons);
-  for (TButton* b : buttons) {
-    HWND h = b->Handle();
-    if (!h || (h == def) == b->IsDefault()) continue;
-    SendMessageA(h, BM_SETSTYLE, h == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  UpdateLook();
+}
+
+void TDialogKeys::Refocus(const Order& order, HWND lost, HWND page) {
+  HWND target = nullptr;
+  // A page brought to front is entered where the user sees a control without scrolling it, else
+  // the keyboard stays with what chose the page.
+  if (page) {
+    target = entered_ = Entry(order, page, true);
+    if (!target && chooser_ && InReach(order, chooser_->Handle())) target = chooser_->Handle();
   }
-}
-
-HWND TForm::EntryControl(HWND container) const {
-  return EntryOf(handle_, container ? container : handle_, default_ ? default_->Handle() : nullptr);
-}
-
-void TForm::Refocus(HWND lost, HWND page) {
-  HWND target = page ? EntryControl(page) : nullptr;
-  // Else the nearest container of the lost control that the user can still reach: the page in
-  // front of a page control, at the latest the form.
-  for (HWND c = lost ? GetParent(lost) : nullptr; !target && c && c != handle_; c = GetParent(c))
-    target = EntryControl(c);
-  if (!target) target = EntryControl(nullptr);
+  // Else the nearest container of the lost control that the user can still reach, at the latest
+  // the form.
+  for (HWND c = lost; !target && c && c != Root(); c = GetParent(c))
+    target = Entry(order, c, false);
+  if (!target) target = Entry(order, Root(), false);
   FocusControl(target);
 }
 
-void TForm::KeepFocusReachable(HWND page) {
+void TDialogKeys::UpdateLook() {
+  // The push button with the focus alone looks default, otherwise every default button does.
   HWND focus = GetFocus();
-  // Only this form's own focus is looked after; a box or another form in use is left alone.
-  if (!focus || (focus != handle_ && !IsChild(handle_, focus))) return;
-  if (focus != handle_ && IsReachable(handle_, focus)) return;
-  Refocus(focus == handle_ ? nullptr : focus, page);
+  TButton* focused = Ours(focus) ? ButtonOf(focus) : nullptr;
+  std::vector<TButton*> buttons;
+  CollectButtons(&form_, buttons);
+  for (TButton* b : buttons) {
+    const bool look = focused ? b == focused : b->Default();
+    if (b->Handle() && look != b->LooksDefault())
+      SendMessageA(b->Handle(), BM_SETSTYLE, look ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  }
 }
 
-void TForm::MoveWithArrow(HWND from, bool backwards) {
-  HWND next = IsRadioButton(from) ? NextInRadioGroup(handle_, from, backwards)
-                                  : NextInContainer(handle_, from, backwards);
+void TDialogKeys::UpdateGroup(TRadioButton& radio) {
+  // The button class sets and clears the tab stop itself on every check and uncheck; this puts the
+  // group back to its one stop.
+  const std::vector<TRadioButton*> group = radio.Group();
+  TRadioButton* stop = nullptr;
+  for (TRadioButton* r : group) {
+    if (!stop && r->Checked() && Usable(r->Handle())) stop = r;
+  }
+  for (TRadioButton* r : group) {
+    if (!stop && Usable(r->Handle())) stop = r;
+  }
+  for (TRadioButton* r : group) {
+    if (!stop && r->Checked()) stop = r;
+  }
+  if (!stop && !group.empty()) stop = group.front();
+  for (TRadioButton* r : group) {
+    const LONG style = GetWindowLongA(r->Handle(), GWL_STYLE);
+    const LONG want = r == stop ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+    if (want != style) SetWindowLongA(r->Handle(), GWL_STYLE, want);
+  }
+}
+
+void TDialogKeys::Change(TControl& control, TControlChange change, const std::function<void()>& apply) {
+  const HWND focus = GetFocus();
+  const HWND h = control.Handle();
+  // Only this form's own focus is looked after: a box or another form in use is left alone. Hiding
+  // or disabling a control takes only a focus inside it out of reach, showing one (or bringing it
+  // to front) any focus it comes to lie over.
+  bool check = false;
+  switch (change) {
+    case TControlChange::Hidden:
+    case TControlChange::Disabled:
+      check = focus && h && (focus == h || IsChild(h, focus));
+      break;
+    case TControlChange::Shown:
+    case TControlChange::BroughtToFront:
+      check = Ours(focus);
+      break;
+    default:
+      break;
+  }
+  if (apply) apply();
+  if (change == TControlChange::Scrolled) {
+    // A page the keyboard has just entered, scrolled by the program (to a section, say): the focus
+    // follows into what the user now sees.
+    const HWND now = GetFocus();
+    if (!entered_ || now != entered_ || !IsChild(h, now)) return;
+    const Order order = TabOrder();
+    const int at = IndexOf(order, now);
+    if (at >= 0 && !InView(order, at, Root())) Refocus(order, nullptr, h);
+    return;
+  }
+  if (auto* radio = dynamic_cast<TRadioButton*>(&control)) UpdateGroup(*radio);
+  if (change == TControlChange::MadeDefault) UpdateLook();
+  if (!check) return;
+  const Order order = TabOrder();
+  if (InReach(order, GetFocus())) return;
+  const bool gone = change == TControlChange::Hidden || change == TControlChange::Disabled;
+  Refocus(order, gone ? h : GetFocus(), gone ? nullptr : h);
+}
+
+void TDialogKeys::Showing(bool fresh) {
+  // Each showing starts at the entry; only a form used again after another window (a box, the
+  // program restored) gets back the focus it had.
+  if (fresh) lastFocus_ = nullptr;
+}
+
+void TDialogKeys::Shown() {
+  // Activated without a control taking the focus, the form itself has it.
+  const HWND focus = GetFocus();
+  if (!Ours(focus)) return;
+  const Order order = TabOrder();
+  if (!InReach(order, focus)) Refocus(order, nullptr, nullptr);
+}
+
+bool TDialogKeys::Activated(bool active) {
+  if (!active) {
+    entered_ = nullptr;
+    const HWND focus = GetFocus();
+    if (focus && IsChild(Root(), focus)) lastFocus_ = focus;
+    return false;
+  }
+  const Order order = TabOrder();
+  if (lastFocus_ && IsChild(Root(), lastFocus_) && InReach(order, lastFocus_)) {
+    ::SetFocus(lastFocus_);
+    return true;
+  }
+  if (HWND entry = Entry(order, Root(), false)) {
+    FocusControl(entry);
+    return true;
+  }
+  return false;
+}
+
+void TDialogKeys::NextControl(WPARAM wp, LPARAM lp) {
+  if (LOWORD(lp)) {
+    FocusControl(reinterpret_cast<HWND>(wp));
+    return;
+  }
+  HWND focus = GetFocus();
+  if (focus == Root() || !Ours(focus)) focus = nullptr;
+  FocusControl(NextTabStop(TabOrder(), focus, wp != 0));
+}
+
+// ---- the keys
+
+bool TDialogKeys::Press(TButton* button) {
+  if (!button || !button->Handle() || !Usable(button->Handle())) return false;
+  button->Click();
+  return true;
+}
+
+void TDialogKeys::MoveWithArrow(const Order& order, HWND from, bool backwards) {
+  auto* radio = dynamic_cast<TRadioButton*>(TControl::FromHandle(from));
+  HWND next = radio ? NextInGroup(order, *radio, backwards) : NextInContainer(order, from, backwards);
   if (!next) return;
   FocusControl(next);
   // The arrow keys select the radio button they reach, and its click handler runs, as a click's.
-  if (auto* radio = dynamic_cast<TRadioButton*>(TControl::FromHandle(next))) radio->SetChecked(true);
+  if (auto* reached = dynamic_cast<TRadioButton*>(TControl::FromHandle(next))) reached->SetChecked(true);
 }
 
-bool TForm::DialogKey(MSG& msg) {
-  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN && msg.message != WM_CHAR &&
-      msg.message != WM_SYSCHAR)
-    return false;
-  HWND focus = GetFocus();
-  bool inside = focus && focus != handle_ && IsChild(handle_, focus);
+bool TDialogKeys::Key(MSG& msg) {
+  const UINT m = msg.message;
+  if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return false;
+  // The user acts: a page the keyboard entered is the user's now.
+  entered_ = nullptr;
+  if (m == WM_CHAR || m == WM_SYSCHAR) {
+    // A double-byte character comes as its lead byte and then its trail byte, which may be an
+    // ASCII letter (時 is 95 72, "r"): the pair goes to the focus as the one character it is, in
+    // the wide form that the system's controls take whole, and neither byte is a mnemonic.
+    if (lead_) {
+      const char pair[2] = {static_cast<char>(lead_), static_cast<char>(msg.wParam)};
+      lead_ = 0;
+      WCHAR c;
+      if (msg.wParam <= 0xFF && MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, pair, 2, &c, 1) == 1) {
+        CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(msg.hwnd, GCLP_WNDPROC)), msg.hwnd, m, c,
+                        msg.lParam);
+      }
+      return true;
+    }
+    if (msg.wParam > 0xFF) return false;
+    if (IsDBCSLeadByte(static_cast<BYTE>(msg.wParam))) {
+      lead_ = static_cast<BYTE>(msg.wParam);
+      return true;
+    }
+  } else {
+    lead_ = 0;
+  }
+  const HWND root = Root();
+  const HWND focus = GetFocus();
+  const bool inside = focus && focus != root && IsChild(root, focus);
+  // The tab order is built once for this key, and only when the key needs it.
+  Order built;
+  bool haveOrder = false;
+  auto order = [&]() -> const Order& {
+    if (!haveOrder) {
+      built = TabOrder();
+      haveOrder = true;
+    }
+    return built;
+  };
   // A key for a control the user cannot reach (a focus the platform left on a hidden or disabled
   // window) is not the user's: the focus moves to where the user is, and the key goes.
-  if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && inside && !IsReachable(handle_, focus)) {
-    KeepFocusReachable(nullptr);
+  if ((m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && inside && !InReach(order(), focus)) {
+    Refocus(order(), focus, nullptr);
     return true;
   }
-  if (msg.message == WM_SYSKEYDOWN) return false;
+  if (m == WM_SYSKEYDOWN) return false;
   auto wants = [&](LRESULT what) {
-    return inside &&
-           (SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & what);
+    return inside && (SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & what);
   };
   // Every key is handled here or dispatched; none goes to the system's dialog keyboard handling,
   // whose search for a mnemonic never ends when the focus lies on a hidden window, and which
   // looks behind the page in front and presses hidden buttons.
-  switch (msg.message) {
+  switch (m) {
     case WM_KEYDOWN:
       if (GetKeyState(VK_MENU) < 0 || wants(DLGC_WANTMESSAGE)) return false;
       switch (msg.wParam) {
@@ -260,31 +421,27 @@ bool TForm::DialogKey(MSG& msg) {
           // A control that takes every key (a memo) hands Tab back with WM_NEXTDLGCTL, which its
           // containers pass up to the form.
           if (wants(DLGC_WANTTAB)) return false;
-          SelectNext(GetKeyState(VK_SHIFT) < 0);
+          FocusControl(NextTabStop(order(), inside ? focus : nullptr, GetKeyState(VK_SHIFT) < 0));
           return true;
         case VK_LEFT:
         case VK_RIGHT:
         case VK_UP:
         case VK_DOWN:
           if (!inside) {
-            FocusControl(EntryControl(nullptr));
+            FocusControl(Entry(order(), root, false));
             return true;
           }
           if (wants(DLGC_WANTARROWS)) return false;
-          MoveWithArrow(focus, msg.wParam == VK_LEFT || msg.wParam == VK_UP);
+          MoveWithArrow(order(), focus, msg.wParam == VK_LEFT || msg.wParam == VK_UP);
           return true;
         case VK_RETURN:
         case VK_EXECUTE: {
-          // The push button with the focus, otherwise the default button.
-          TButton* button = nullptr;
-          if (inside && IsPushButton(focus) && IsReachable(handle_, focus))
-            button = dynamic_cast<TButton*>(TControl::FromHandle(focus));
-          PressButton(button ? button : default_);
+          TButton* focused = inside && InReach(order(), focus) ? ButtonOf(focus) : nullptr;
+          Press(focused ? focused : ReachableDefault(order()));
           return true;
         }
         case VK_ESCAPE:
         case VK_CANCEL:
-          // The forms have no cancel button.
           return true;
         default:
           return false;
@@ -292,18 +449,16 @@ bool TForm::DialogKey(MSG& msg) {
     case WM_CHAR:
       if (msg.wParam <= ' ' || wants(DLGC_WANTCHARS | DLGC_WANTMESSAGE)) return false;
       break;
-    case WM_SYSCHAR:
+    default:  // WM_SYSCHAR
       if (msg.wParam <= ' ') return false;  // Alt+Space opens the system menu
       break;
-    default:
-      return false;
   }
-  HWND target =
-      MnemonicTarget(handle_, inside ? focus : nullptr, static_cast<unsigned char>(msg.wParam));
+  // Alt+letter, or the letter where the focus takes no text.
+  HWND target = MnemonicTarget(order(), inside ? focus : nullptr, static_cast<unsigned char>(msg.wParam));
   if (!target) return false;
   if (SendMessageA(target, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) {
     // A label or group frame hands the focus to the control after it.
-    FocusControl(NextTabStop(handle_, target, false));
+    FocusControl(NextTabStop(order(), target, false));
   } else {
     FocusControl(target);
     SendMessageA(target, BM_CLICK, 0, 0);

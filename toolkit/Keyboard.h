@@ -1,44 +1,129 @@
-// Keyboard navigation inside a form as the user meets it. The tab order is the order of the
-// windows (stacking order, containers entered in place), as in any dialog. A control takes part
-// only when the user can see it: it and its containers are shown and enabled, and none of them
-// lies wholly under a sibling above it (a page of a stack that is not in front), so Tab, the arrow
-// keys and Alt+letter never reach a control behind the page in front.
+// The keyboard of a form, in one place, as the platform's dialog manager is a dialog's: the tab
+// order, which controls the user can reach, the radio groups, where the keyboard enters a page, the
+// default button, where the focus goes when its control leaves the user's reach, and the dialog
+// keys themselves (Tab, Shift+Tab, the arrows, Enter, Esc, mnemonics). Each form has one
+// (TForm::Keys). Components tell it of every change that can take the focus out of reach, change
+// a radio group or the default button through one hook, Change; nothing else moves the focus or
+// sets a group's tab stop.
+//
+// - The tab order is the order of the windows (stacking order, containers entered in place). A
+//   control takes part while the user can reach it: it and its containers are shown and enabled,
+//   and none of them lies wholly under a sibling above it (a stacked page that is not in front).
+//   The order is built at most once per key or change.
+// - A radio group is TRadioButton::Group(), the radio buttons of one parent. Its one tab stop is
+//   the selected button, or the first the user can use while the selected one is hidden or
+//   disabled, or none is selected.
+// - The keyboard enters a container (a page, the form) at its first tab stop that lies wholly in
+//   view, so that the focus landing there scrolls nothing; one whose tab stops in view are all
+//   push buttons is entered at its default button, so that Enter does what it did.
+// - The focus never stays out of reach. A page brought to front takes it from a page that went
+//   behind, at the page's entry, else at the page chooser (the control through which the user
+//   chooses the page, which is always in view); scrolled by the program before the user acts, the
+//   page is entered afresh in what the user now sees. A control hidden or disabled hands the focus
+//   on to the entry of its nearest container the user can still reach. A form shows with the focus
+//   at its entry; used again, it gets back the focus it had.
+// - Enter presses the push button with the focus, otherwise the first default button the user
+//   can reach; the push button with the focus alone looks default, otherwise every default button
+//   does. Esc does nothing: the forms have no cancel button.
+// - A double-byte character comes to a narrow window as two WM_CHAR, lead byte then trail byte,
+//   and its trail byte may be an ASCII letter: the pair goes to the focus as the one character it
+//   is (the system's narrow edit control would take each byte alone) and is never a mnemonic.
 #pragma once
 
 #include <windows.h>
 
-// The tab stop after `from` (or before it) in the tab order of the top-level window `root`,
-// wrapping around; `from` itself when it is the only one, nullptr when there is none. A `from`
-// outside `root` starts at the first (or last) tab stop.
-HWND NextTabStop(HWND root, HWND from, bool backwards);
+#include <functional>
+#include <vector>
 
-// The tab stop after `from` (or before it) among the tab stops of `from`'s own container, wrapping
-// around inside the container: where the arrow keys go from a button, check box, edit or tree.
-HWND NextInContainer(HWND root, HWND from, bool backwards);
+class TButton;
+class TControl;
+class TForm;
+class TRadioButton;
 
-// The radio button after `from` (or before it) in `from`'s group, the radio buttons of its
-// container, wrapping around inside the group: where the arrow keys go from a radio button. They
-// never leave the group for a check box, an edit or a combo box.
-HWND NextInRadioGroup(HWND root, HWND from, bool backwards);
+// What a component tells its form's keyboard of itself.
+enum class TControlChange {
+  Built,           // a radio button or a button made
+  Shown,
+  Hidden,
+  Enabled,
+  Disabled,
+  BroughtToFront,  // to the top of its parent's stack (a page)
+  Scrolled,        // a scroll box's content moved
+  Checked,         // a radio button selected or cleared
+  MadeDefault,     // a button made a default button or no longer one
+};
 
-// Whether the user can reach `h` with the keyboard: it and its containers are shown and enabled,
-// and none of them lies under a sibling above it. A window inside a control (the edit of an
-// editable combo box) is reachable with its control.
-bool IsReachable(HWND root, HWND h);
+class TDialogKeys {
+ public:
+  explicit TDialogKeys(TForm& form) : form_(form) {}
+  TDialogKeys(const TDialogKeys&) = delete;
+  TDialogKeys& operator=(const TDialogKeys&) = delete;
 
-// Where the keyboard enters `container` (a page, or the whole window `root`): its first tab stop
-// the user can reach, except that a container whose tab stops are all push buttons is entered at
-// `defaultButton` when that is one of them, so Enter still does what the page's default button
-// does. nullptr when the container has no reachable tab stop.
-HWND EntryOf(HWND root, HWND container, HWND defaultButton);
+  // The one hook: runs `apply`, which makes `change` to `control`, then keeps the focus within the
+  // user's reach, the control's radio group at one tab stop and the default look as the rules say.
+  void Change(TControl& control, TControlChange change, const std::function<void()>& apply = {});
 
-// Whether `h` is a radio button, a push button.
-bool IsRadioButton(HWND h);
-bool IsPushButton(HWND h);
+  // The form is about to show (`fresh`: it was hidden, so it starts at its entry), has shown, was
+  // activated or deactivated (true when the focus was placed).
+  void Showing(bool fresh);
+  void Shown();
+  bool Activated(bool active);
+  // A control asks for the next control (wp: backwards) or names one (lp non-zero), as
+  // WM_NEXTDLGCTL does.
+  void NextControl(WPARAM wp, LPARAM lp);
+  // The dialog keys of a message for the form; true when done with it, false to translate and
+  // dispatch it as any message.
+  bool Key(MSG& msg);
 
-// The first button or label after `from` whose caption marks `letter` with "&", wrapping around;
-// letter case does not count. nullptr when none.
-HWND MnemonicTarget(HWND root, HWND from, unsigned char letter);
+  // The button Enter presses while the focus is on no push button; nullptr when none.
+  TButton* DefaultButton() const;
+  // Where the focus goes when a page brought to front has no tab stop in view.
+  void SetPageChooser(TControl* chooser) { chooser_ = chooser; }
+
+ private:
+  // One window of the tab order: its container's index (-1: the form), and whether the user can
+  // reach it, it enters its children (a container) and it is a tab stop.
+  struct Place {
+    HWND hwnd;
+    int parent;
+    bool reachable;
+    bool container;
+    bool tabStop;
+  };
+  using Order = std::vector<Place>;
+  static void Walk(HWND parent, int parentIndex, bool reachable, Order& out);
+  Order TabOrder() const;
+
+  HWND Root() const;
+  bool Ours(HWND h) const;  // the form or a window in it
+  static TButton* ButtonOf(HWND h);
+  int IndexOf(const Order& order, HWND h) const;
+  bool Inside(const Order& order, int index, HWND container) const;
+  bool InView(const Order& order, int index, HWND container) const;
+  // Whether `h` is a control the user can reach (a container or the form is none).
+  bool InReach(const Order& order, HWND h) const;
+  HWND Entry(const Order& order, HWND container, bool inViewOnly) const;
+  HWND NextTabStop(const Order& order, HWND from, bool backwards) const;
+  HWND NextInContainer(const Order& order, HWND from, bool backwards) const;
+  HWND NextInGroup(const Order& order, TRadioButton& from, bool backwards) const;
+  HWND MnemonicTarget(const Order& order, HWND from, unsigned char letter) const;
+  TButton* ReachableDefault(const Order& order) const;
+
+  // Moves the focus, which left the user's reach, to `page`'s entry (a page brought to front), else
+  // to the entry of the nearest container of `lost` the user can reach.
+  void Refocus(const Order& order, HWND lost, HWND page);
+  void FocusControl(HWND control);
+  void UpdateLook();
+  void UpdateGroup(TRadioButton& radio);
+  void MoveWithArrow(const Order& order, HWND from, bool backwards);
+  bool Press(TButton* button);
+
+  TForm& form_;
+  TControl* chooser_ = nullptr;
+  HWND lastFocus_ = nullptr;  // the focused control when the form was last deactivated
+  HWND entered_ = nullptr;    // where a page brought to front took the focus, until the user acts
+  BYTE lead_ = 0;             // the lead byte of a double-byte character whose trail byte is to come
+};
 
 // The letter a caption marks with "&" ("&&" is a plain "&"), upper-cased; 0 when none.
 unsigned char MnemonicOf(const char* caption);

@@ -57,7 +57,7 @@ void BuildLayoutRow(TForm* form, TControl* control, const char* name, const char
   if (flags & lfAlignLeft) control->SetAlign(alLeft);
   if (flags & lfAlignClient) control->SetAlign(alClient);
   if (flags & lfDefault) {
-    if (auto* b = dynamic_cast<TButton*>(control)) form->SetDefaultButton(b);
+    if (auto* b = dynamic_cast<TButton*>(control)) b->SetDefault(true);
   }
   if (onClick) control->OnClick = onClick;
 }

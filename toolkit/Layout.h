@@ -20,7 +20,7 @@
 #include "Form.h"
 
 enum : unsigned {
-  lfDefault = 1u << 0,         // the form's default button (Enter)
+  lfDefault = 1u << 0,         // a default button (Enter; one per page of a wizard)
   lfChecked = 1u << 1,         // check box ticked, radio button selected
   lfDisabled = 1u << 2,
   lfHidden = 1u << 3,

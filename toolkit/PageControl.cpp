@@ -23,7 +23,8 @@ TTabSheet* TPageControl::ActivePage() const { return Page(ActivePageIndex()); }
 void TPageControl::SetActivePageIndex(int index) {
   TTabSheet* next = Page(index);
   if (!next) return;
-  // Show the new page before hiding the old one, so the focus is never left on a hidden window.
+  // The new page comes to front before the others go, so a page is always seen; the form's keyboard
+  // moves the focus with the page, whatever the order.
   next->Show();
   next->BringToFront();
   for (TTabSheet* p : pages_) {

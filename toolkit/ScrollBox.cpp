@@ -53,12 +53,14 @@ void TScrollBox::SetVertPosition(int pos) {
   pos_ = pos;
   SetScrollPos(handle_, SB_VERT, pos_, TRUE);
   if (delta == 0) return;
-  for (TControl* c : children_) {
-    if (!c->Handle()) continue;
-    SetWindowPos(c->Handle(), nullptr, c->Left(), c->Top() - delta, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  Changing(TControlChange::Scrolled, [this, delta] {
+    for (TControl* c : children_) {
+      if (!c->Handle()) continue;
+      SetWindowPos(c->Handle(), nullptr, c->Left(), c->Top() - delta, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  });
 }
 
 void TScrollBox::ScrollInView(TControl* control) {

@@ -301,8 +301,8 @@ TEST_F(WizardForm, HabitBranchesAndTheAdvicePage) {
   EXPECT_EQ(BuildAdviceText(THabitAnswer::Mspy), f.lblFinishPrompt.Caption());
   // Enter goes on with "继续"; both buttons wear the default look.
   EXPECT_EQ(&f.btnNext9, Default());
-  EXPECT_TRUE(f.btnNext9.IsDefault());
-  EXPECT_TRUE(f.btnQuit.IsDefault());
+  EXPECT_TRUE(f.btnNext9.LooksDefault());
+  EXPECT_TRUE(f.btnQuit.LooksDefault());
   Walk(f, {{&TfrmMain::btnPrev9, 6}});
 
   // The text is built afresh for the method selected now.

@@ -22,13 +22,25 @@ bool Seen(HWND h) {
   return true;
 }
 
+// The focus is on a control the user sees and can use: a named control of the program's window,
+// not the window itself, not nothing.
+::testing::AssertionResult FocusSeen(const Person& person) {
+  HWND focus = person.Focus();
+  if (!focus) return ::testing::AssertionFailure() << "the focus is on nothing";
+  if (!(GetWindowLongA(focus, GWL_STYLE) & WS_CHILD))
+    return ::testing::AssertionFailure() << "the focus is on the window \"" << Text(focus) << "\" itself, on no control";
+  const std::string name = NameOf(focus);
+  if (name.empty()) return ::testing::AssertionFailure() << "the focus is on a window of class " << ClassOf(focus) << " that is no control";
+  if (!Seen(focus) || !IsWindowEnabled(focus))
+    return ::testing::AssertionFailure() << "the focus is on " << name << ", which the user cannot see or use";
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult FocusOn(const Person& person, const std::string& name) {
   HWND focus = person.Focus();
   std::string now = focus ? NameOf(focus) : "(none)";
   if (!SameName(now, name)) return ::testing::AssertionFailure() << "the focus is on " << now << ", not " << name;
-  if (!Seen(focus) || !IsWindowEnabled(focus))
-    return ::testing::AssertionFailure() << "the focus is on " << name << ", which the user cannot see or use";
-  return ::testing::AssertionSuccess();
+  return FocusSeen(person);
 }
 
 // The radio buttons of the window `root` whose names are given, and which of them are tab stops.
@@ -89,7 +101,7 @@ void CycleChangesNothing(Person& person, HWND main) {
   std::vector<std::string> forth;
   for (int i = 0; i < 120; ++i) {
     ASSERT_TRUE(person.Press(VK_TAB));
-    ASSERT_TRUE(FocusOn(person, person.FocusName()));  // on a control the user sees
+    ASSERT_TRUE(FocusSeen(person));
     forth.push_back(person.FocusName());
     if (SameName(forth.back(), start)) break;
   }
@@ -104,6 +116,21 @@ void CycleChangesNothing(Person& person, HWND main) {
   EXPECT_EQ(expected, back);
   EXPECT_EQ(before, StateOf(main));
 }
+
+// A Chinese character comes to a narrow window as two bytes, lead then trail, and a trail byte can
+// be an ASCII letter: typed while a button has the focus, a character whose trail byte is the
+// letter a button of the page marks presses nothing and moves nothing. Each character's GBK bytes
+// are given beside it.
+struct Typed {
+  wchar_t c;
+  const char* bytes;
+};
+
+const Typed kTrailLetters[] = {
+    {0x584A, "塊 89 4B K"}, {0x8FA6, "辦 DE 6B k"}, {0x9577, "長 E9 4C L"}, {0x767C, "發 B0 6C l"},
+    {0x6A5F, "機 99 43 C"}, {0x9EDE, "點 FC 63 c"}, {0x8B58, "識 D7 52 R"}, {0x6642, "時 95 72 r"},
+    {0x9032, "進 DF 4D M"}, {0x7E8C, "續 C0 6D m"}, {0x9EBC, "麼 FC 4E N"}, {0x8B80, "讀 D7 78 x"},
+};
 
 // ---- the wizard
 
@@ -240,6 +267,35 @@ TEST_F(WizardKeys, AClickOnTheForwardButtonLeavesTheFocusOnTheNextPage) {
   ASSERT_TRUE(person_->Click(Find(main_, "btnPrev2")));
   ASSERT_EQ(1, WizardPage(main_));
   ASSERT_NO_FATAL_FAILURE(Walk({{VK_SPACE, false, 1, "rdbtUsage1"}, {VK_RETURN, false, 2, "chkNoFuzzy"}}));
+}
+
+// Chinese characters typed on the controls each page gives the focus first (buttons, radio
+// buttons, check boxes) change no answer and move neither the page nor the focus.
+TEST_F(WizardKeys, ChineseCharactersChangeNothing) {
+  const struct {
+    int page;
+    const char* focus;
+  } pages[] = {{0, "btnNext0"}, {1, "rdbtUsage1"}, {2, "chkNoFuzzy"}, {3, "rdbxGB"}, {4, "chkAdjFreq"}, {5, "rdbxCompSmall"}, {8, "btnFinish"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.focus);
+    ASSERT_EQ(p.page, WizardPage(main_));
+    ASSERT_TRUE(FocusOn(*person_, p.focus));
+    const Snapshot before = StateOf(main_);
+    for (const Typed& t : kTrailLetters) {
+      SCOPED_TRACE(t.bytes);
+      ASSERT_TRUE(person_->Type(t.c));
+      EXPECT_EQ(p.page, WizardPage(main_));
+      EXPECT_TRUE(FocusOn(*person_, p.focus));
+      EXPECT_EQ(main_, GetForegroundWindow()) << "a box came up";
+    }
+    EXPECT_EQ(before, StateOf(main_));
+    if (p.page != 8) {
+      ASSERT_TRUE(person_->Press(VK_RETURN));
+    }
+  }
+  Close(main_);
+  EXPECT_EQ(0, wizard_->WaitExit());
+  EXPECT_TRUE(ReadAllValues().empty());
 }
 
 // A road through the wizard with the arrow keys, up to its last page: the selections it leaves,
@@ -506,7 +562,7 @@ TEST_F(CfgKeys, ArrowsGoRoundEachGroupOfTheSettingsPage) {
       ASSERT_NO_FATAL_FAILURE(ArrowRound(*g));
     }
     ASSERT_TRUE(person_->Press(VK_TAB));
-    ASSERT_TRUE(FocusOn(*person_, person_->FocusName()));
+    ASSERT_TRUE(FocusSeen(*person_));
   }
   std::vector<std::string> all;
   for (const Group& g : kGroups) all.push_back(g.box);
@@ -554,9 +610,8 @@ TEST_F(CfgKeys, TabCyclesOnEveryPageChangeNothing) {
     SCOPED_TRACE(p.page);
     ASSERT_TRUE(ShowPage(main_, p.node, p.page));
     ASSERT_TRUE(person_->Settled());
+    ASSERT_TRUE(FocusSeen(*person_));
     HWND focus = person_->Focus();
-    ASSERT_TRUE(focus);
-    EXPECT_TRUE(FocusOn(*person_, NameOf(focus)));
     EXPECT_TRUE(IsChild(Find(main_, p.page), focus)) << NameOf(focus) << " is not on the page in front";
     ASSERT_NO_FATAL_FAILURE(CycleChangesNothing(*person_, main_));
   }
@@ -567,12 +622,132 @@ TEST_F(CfgKeys, TabCyclesOnEveryPageChangeNothing) {
 
 TEST_F(CfgKeys, OpensOnTheVersionPageWithTheFocusThere) {
   ASSERT_NO_FATAL_FAILURE(Start(" ?"));
+  ASSERT_TRUE(FocusSeen(*person_));
   HWND focus = person_->Focus();
-  ASSERT_TRUE(focus);
-  EXPECT_TRUE(FocusOn(*person_, NameOf(focus)));
   EXPECT_TRUE(IsChild(Find(main_, "scbxVersion"), focus)) << NameOf(focus);
   Close(main_);
   EXPECT_EQ(0, cfg_->WaitExit());
+}
+
+// How far the settings page is scrolled: where its first caption stands above the visible area.
+int SettingsPosition(HWND main) {
+  RECT r;
+  GetWindowRect(Find(main, "pnlCapSetting"), &r);
+  MapWindowPoints(nullptr, Find(main, "scbxSetting"), reinterpret_cast<POINT*>(&r), 2);
+  return -r.top;
+}
+
+// Whether `control` lies wholly in the visible area of `page`.
+bool InViewOf(HWND page, HWND control) {
+  RECT area, r;
+  GetClientRect(page, &area);
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+  return r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom;
+}
+
+// The tree's selection changed by the program, node after node, every node of the tree, the focus
+// left where the program put it. Only a section node scrolls the settings page; every other page
+// change leaves it where it was. When the focus must leave a page that went behind, it lands on a
+// control of the page in front that the user sees without scrolling.
+TEST_F(CfgKeys, PageChangesLeaveEveryPagesScrollAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  HWND tree = Find(main_, "tvwMenu");
+  const struct {
+    const char* node;
+    const char* page;     // in front afterwards
+    const char* section;  // the caption the node scrolls the settings page to; nullptr: none
+  } road[] = {
+      {"高级", "scbxSetting", "pnlCapAdvanced"},
+      {"用户词库管理", "scbxWordlibMgr", nullptr},
+      {"输入法设置", "scbxSetting", nullptr},
+      {"双拼编码", "pnlSpdef", nullptr},
+      {"输入法设置", "scbxSetting", nullptr},
+      {"中文符号输入", "pnlChnsym", nullptr},
+      {"特殊字词和短语", "pnlSpewords", nullptr},
+      {"输入法版本信息", "scbxVersion", nullptr},
+      {"自定义", "scbxVersion", nullptr},
+      {"外观", "scbxSetting", "pnlCapVisual"},
+      {"用户词库管理", "scbxWordlibMgr", nullptr},
+      {"模糊音", "scbxSetting", "pnlCapFuzzy"},
+      {"输入法版本信息", "scbxVersion", nullptr},
+      {"输入法设置", "scbxSetting", nullptr},
+      {"功能键", "scbxSetting", "pnlCapFKey"},
+      {"双拼编码", "pnlSpdef", nullptr},
+      {"输入设置", "scbxSetting", "pnlCapSetting"},
+      {"特殊字词和短语", "pnlSpewords", nullptr},
+      {"输入法设置", "scbxSetting", nullptr},
+  };
+  int position = SettingsPosition(main_);
+  ASSERT_EQ(0, position);
+  std::map<std::string, int> sections;  // where each section's node put the page
+  HWND front = Find(main_, "scbxSetting");
+  for (const auto& step : road) {
+    SCOPED_TRACE(step.node);
+    HWND focus = person_->Focus();
+    ASSERT_TRUE(SelectTreeItem(tree, step.node));
+    ASSERT_TRUE(person_->Settled());
+    HWND page = Find(main_, step.page);
+    ASSERT_TRUE(IsFront(page));
+    if (step.section) {
+      // The caption at the top of the visible area, or as near as the scroll range allows; the
+      // same place each time.
+      RECT caption;
+      GetWindowRect(Find(main_, step.section), &caption);
+      MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&caption), 2);
+      EXPECT_GE(caption.top, 0);
+      position = SettingsPosition(main_);
+      if (sections.count(step.section)) {
+        EXPECT_EQ(sections[step.section], position) << step.section;
+      }
+      sections[step.section] = position;
+    }
+    EXPECT_EQ(position, SettingsPosition(main_)) << "the settings page scrolled";
+    ASSERT_TRUE(FocusSeen(*person_));
+    if (page != front) {
+      EXPECT_TRUE(IsChild(page, person_->Focus())) << person_->FocusName() << " is not on the page in front";
+      EXPECT_TRUE(InViewOf(page, person_->Focus())) << person_->FocusName() << " lies out of view";
+    } else {
+      EXPECT_EQ(focus, person_->Focus()) << "the page stayed, and so does the focus";
+    }
+    front = page;
+  }
+  EXPECT_GT(sections["pnlCapAdvanced"], sections["pnlCapFuzzy"]);
+  Close(main_);
+  EXPECT_EQ(0, cfg_->WaitExit());
+}
+
+// Typed while a button of the word-library page has the focus, a character whose trail byte is
+// the letter a button of the page marks presses nothing and moves nothing; typed in a definition
+// editor, it is the character.
+TEST_F(CfgKeys, ChineseCharactersTypedOnAButtonPressNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(ShowPage(main_, "用户词库管理", "scbxWordlibMgr"));
+  ASSERT_TRUE(person_->Settled());
+  // The page's buttons mark K, M, L, C and R. With the focus on the merge button (M) any other
+  // letter's button would take the focus when pressed, and the other way round.
+  for (const char* at : {"btnLexJoin", "btnLexVault"}) {
+    while (!SameName(person_->FocusName(), at)) ASSERT_TRUE(person_->Press(VK_DOWN));
+    const Snapshot before = StateOf(main_);
+    for (const Typed& t : kTrailLetters) {
+      SCOPED_TRACE(::testing::Message() << "on " << at << ": " << t.bytes);
+      ASSERT_TRUE(person_->Type(t.c));
+      EXPECT_TRUE(FocusOn(*person_, at));
+      EXPECT_EQ(main_, GetForegroundWindow()) << "a box or dialog came up";
+      EXPECT_EQ(before, StateOf(main_));
+    }
+  }
+  // In a definition editor the characters are text, each whole.
+  ASSERT_TRUE(ShowPage(main_, "特殊字词和短语", "pnlSpewords"));
+  ASSERT_TRUE(person_->Settled());
+  for (int i = 0; i < 4 && !SameName(person_->FocusName(), "mmoSpewords"); ++i) ASSERT_TRUE(person_->Press(VK_TAB));
+  ASSERT_TRUE(FocusOn(*person_, "mmoSpewords"));
+  const std::string text = Text(Find(main_, "mmoSpewords"));
+  for (wchar_t c : {0x6642, 0x767C, 0x9EDE}) ASSERT_TRUE(person_->Type(c));
+  EXPECT_EQ("時發點" + text, Text(Find(main_, "mmoSpewords")));
+  Close(main_);
+  EXPECT_EQ(0, cfg_->WaitExit());
+  EXPECT_TRUE(ReadAllValues().empty());
 }
 
 // ---- minimising and restoring, by each route a shell takes
@@ -615,9 +790,12 @@ TEST_F(Restore, EveryRouteLeavesTheProgramAndItsFormInOneState) {
         Take(down, main, app, true);
         ASSERT_TRUE(WaitUntil([&] { return IsIconic(app) && !IsWindowVisible(main); }));
         EXPECT_FALSE(IsIconic(main));
-        // Activated while minimised, the program stays so: no form shows without the program.
+        // Activated while minimised, the program stays so: no form shows without the program. The
+        // activation has been handled once the program answers; what it posted to itself, once
+        // the program has taken a message posted after that.
         Take(Route::AppActivate, main, app, false);
         ASSERT_TRUE(krevtest::Answers(app));
+        ASSERT_TRUE(person.Drained());
         EXPECT_TRUE(IsIconic(app));
         EXPECT_FALSE(IsWindowVisible(main));
         Take(up, main, app, false);

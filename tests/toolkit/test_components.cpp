@@ -331,8 +331,8 @@ TEST(ToolkitComponents, EnterPressesTheDefaultButtonAndEscNothing) {
   edit.Build(&f, {8, 8, 200, 20});
   ok.OnClick = [&](TObject*) { ++okClicks; };
   other.OnClick = [&](TObject*) { ++otherClicks; };
-  f.SetDefaultButton(&ok);
-  EXPECT_TRUE(ok.IsDefault());
+  ok.SetDefault(true);
+  EXPECT_TRUE(ok.LooksDefault());
   f.Show();
   SetFocus(edit.Handle());
   auto key = [&](WPARAM vk) {

@@ -20,7 +20,8 @@ namespace {
 std::string FocusName() { return WindowComponentName(GetFocus()); }
 
 // Two pages of a page control, each with a radio group, a check box, an edit and push buttons,
-// and a page of push buttons only; page 0 in front.
+// and a page of push buttons only; page 0 in front. Each page names its default button, as a
+// wizard's pages do.
 class PagesForm : public TForm {
  public:
   PagesForm() : TForm("TKeyPagesForm") {
@@ -33,23 +34,20 @@ class PagesForm : public TForm {
         {&radioB, "radioB", "page0", 8, 64, 120, 17, "B"},
         {&radioC, "radioC", "page0", 8, 88, 120, 17, "C"},
         {&edit0, "edit0", "page0", 8, 120, 120, 20, "text"},
-        {&next0, "next0", "page0", 200, 220, 80, 23, "&Next", &PagesForm::Next},
+        {&next0, "next0", "page0", 200, 220, 80, 23, "&Next", &PagesForm::Next, lfDefault},
         {&page1, "page1", "pages", 0, 0, 0, 0, ""},
         {&radioX, "radioX", "page1", 8, 40, 120, 17, "X", nullptr, lfChecked},
         {&radioY, "radioY", "page1", 8, 64, 120, 17, "Y"},
         {&back1, "back1", "page1", 100, 220, 80, 23, "&Back", &PagesForm::Back},
-        {&next1, "next1", "page1", 200, 220, 80, 23, "Ne&xt", &PagesForm::Next},
+        {&next1, "next1", "page1", 200, 220, 80, 23, "Ne&xt", &PagesForm::Next, lfDefault},
         {&page2, "page2", "pages", 0, 0, 0, 0, ""},
         {&back2, "back2", "page2", 100, 220, 80, 23, "Back", &PagesForm::Back},
-        {&finish2, "finish2", "page2", 200, 220, 80, 23, "Finish"},
+        {&finish2, "finish2", "page2", 200, 220, 80, 23, "Finish", nullptr, lfDefault},
     });
     radioB.OnClick = [this](TObject*) { ++bClicks; };
     Go(0);
   }
   void Go(int page) {
-    // As the wizard does: the page's default button first, then the page.
-    TButton* defaults[] = {&next0, &next1, &finish2};
-    SetDefaultButton(defaults[page]);
     pages.SetActivePageIndex(page);
     at = page;
   }
@@ -191,6 +189,144 @@ TEST(ToolkitKeyboard, RadioGroupsSelectWithTheArrowsAndHaveOneTabStop) {
   EXPECT_EQ("radioA", FocusName());
   f.radioA.SetChecked(false);
   EXPECT_EQ((std::vector<std::string>{"radioA"}), TabStopsOf({&f.radioA, &f.radioB, &f.radioC}));
+  f.Close();
+}
+
+// A Chinese character comes to a narrow window as two WM_CHAR, lead byte then trail byte, and the
+// trail byte may be the letter a button's caption marks (the GBK bytes are given beside each). The
+// pair goes to the focus as typed: it presses no button and moves no focus, and an edit takes the
+// character whole. A letter typed alone still presses its button where the focus takes no text.
+TEST(ToolkitKeyboard, AChineseCharacterPressesNoButton) {
+  PagesForm f;
+  f.Show();
+  Application.ProcessMessages();
+  const struct {
+    int page;
+    TControl* focus;
+    wchar_t c;
+    const char* bytes;
+  } typed[] = {
+      {0, &f.chk0, 0x7A2E, "種 B7 4E N"}, {0, &f.next0, 0x7A2E, "種 B7 4E N"}, {0, &f.next0, 0x9EBC, "麼 FC 4E N"},
+      {1, &f.radioX, 0x614B, "態 91 42 B"}, {1, &f.radioX, 0x9322, "錢 E5 58 X"}, {1, &f.next1, 0x8B80, "讀 D7 78 x"},
+      {1, &f.back1, 0x9322, "錢 E5 58 X"},
+  };
+  for (const auto& t : typed) {
+    SCOPED_TRACE(::testing::Message() << t.focus->Name() << ": " << t.bytes);
+    f.Go(t.page);
+    SetFocus(t.focus->Handle());
+    krevtest::TypeChar(t.c);
+    EXPECT_EQ(t.page, f.pages.ActivePageIndex()) << "a button was pressed";
+    EXPECT_EQ(t.focus->Name(), FocusName());
+  }
+  f.Go(0);
+  SetFocus(f.edit0.Handle());
+  SendMessageA(f.edit0.Handle(), EM_SETSEL, 0, -1);
+  krevtest::TypeChar(0x6642);
+  EXPECT_EQ("時", f.edit0.Text());
+  SetFocus(f.chk0.Handle());
+  PressWithin('N');
+  EXPECT_EQ(1, f.pages.ActivePageIndex()) << "the letter alone presses \"&Next\"";
+  PressWithin('X');
+  EXPECT_EQ(2, f.pages.ActivePageIndex()) << "the letter alone presses \"Ne&xt\"";
+  f.Close();
+}
+
+namespace {
+
+// Pages stacked as the settings centre stacks them, and a button beside them through which the
+// user chooses the page: a scroll box of ten check boxes, 100 pixels apart, taller than its view;
+// a panel with a button; and a scroll box whose one control lies below its view.
+class StackForm : public TForm {
+ public:
+  StackForm() : TForm("TKeyStackForm") {
+    SetClientSize(400, 260);
+    BuildLayout<StackForm>(this, {
+        {&choose, "choose", "", 8, 8, 80, 23, "choose"},
+        {&scroll, "scroll", "", 100, 0, 300, 200, ""},
+        {&panel, "panel", "", 100, 0, 300, 200, ""},
+        {&panelButton, "panelButton", "panel", 8, 8, 80, 23, "button"},
+        {&low, "low", "", 100, 0, 300, 200, ""},
+        {&lowBox, "lowBox", "low", 8, 800, 120, 17, "low"},
+    });
+    for (int i = 0; i < 10; ++i) {
+      boxes[i].SetName("box" + std::to_string(i));
+      boxes[i].Build(&scroll, {8, 100 * i, 120, 17}, "box");
+    }
+    scroll.SetVertRange(1000);
+    low.SetVertRange(1000);
+    SetPageChooser(&choose);
+    scroll.BringToFront();
+  }
+  TButton choose, panelButton;
+  TScrollBox scroll, low;
+  TPanel panel;
+  TCheckBox boxes[10], lowBox;
+};
+
+}  // namespace
+
+// A page brought to front keeps its scroll position. The focus, leaving a page that went behind,
+// lands on the first control of the page in front that the user sees without scrolling, or on the
+// chooser when the page shows none.
+TEST(ToolkitKeyboard, APageBroughtToFrontTakesTheFocusWhereTheUserSeesIt) {
+  StackForm f;
+  f.Show();
+  Application.ProcessMessages();
+  ASSERT_EQ("box0", FocusName());
+  f.scroll.SetVertPosition(350);
+  ASSERT_EQ("box0", FocusName()) << "scrolled out of view, the focus stays";
+  const struct {
+    TControl* page;
+    const char* focus;
+  } steps[] = {{&f.panel, "panelButton"}, {&f.scroll, "box4"}, {&f.low, "choose"}, {&f.scroll, "choose"},
+               {&f.panel, "choose"}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.page->Name());
+    s.page->BringToFront();
+    EXPECT_EQ(s.focus, FocusName());
+    EXPECT_EQ(350, f.scroll.VertPosition());
+    EXPECT_EQ(0, f.low.VertPosition());
+  }
+  // Scrolled by the program before the user acts (to a section, say), the page is entered afresh
+  // in what the user now sees; once the user has pressed a key, the focus is the user's.
+  SetFocus(f.panelButton.Handle());
+  f.scroll.BringToFront();
+  ASSERT_EQ("box4", FocusName());
+  f.scroll.SetVertPosition(0);
+  EXPECT_EQ("box0", FocusName());
+  PressWithin(VK_DOWN);
+  ASSERT_EQ("box1", FocusName());
+  f.scroll.SetVertPosition(350);
+  EXPECT_EQ("box1", FocusName());
+  // A control hidden under the focus hands it on to what the user sees.
+  SetFocus(f.boxes[4].Handle());
+  f.boxes[4].Hide();
+  EXPECT_EQ("box5", FocusName());
+  EXPECT_EQ(350, f.scroll.VertPosition());
+  f.Close();
+}
+
+// A group whose selected button is disabled or hidden keeps exactly one tab stop the user can
+// reach, and keeps its selection.
+TEST(ToolkitKeyboard, AGroupWhoseSelectedButtonIsOutOfUseKeepsOneTabStop) {
+  PagesForm f;
+  f.Go(1);
+  f.Show();
+  Application.ProcessMessages();
+  ASSERT_EQ((std::vector<std::string>{"radioX"}), TabStopsOf({&f.radioX, &f.radioY}));
+  f.radioX.SetEnabled(false);
+  EXPECT_EQ((std::vector<std::string>{"radioY"}), TabStopsOf({&f.radioX, &f.radioY}));
+  SetFocus(f.back1.Handle());
+  PressWithin(VK_TAB, {VK_SHIFT});
+  EXPECT_EQ("radioY", FocusName());
+  EXPECT_TRUE(f.radioX.Checked());
+  EXPECT_FALSE(f.radioY.Checked()) << "Tab into a group selects nothing";
+  f.radioX.SetEnabled(true);
+  EXPECT_EQ((std::vector<std::string>{"radioX"}), TabStopsOf({&f.radioX, &f.radioY}));
+  f.radioX.Hide();
+  EXPECT_EQ((std::vector<std::string>{"radioY"}), TabStopsOf({&f.radioX, &f.radioY}));
+  f.radioX.Show();
+  EXPECT_EQ((std::vector<std::string>{"radioX"}), TabStopsOf({&f.radioX, &f.radioY}));
   f.Close();
 }
 
