@@ -34,7 +34,6 @@ struct CodecRunState {
   int decompress = 0;
   std::string targetPath;
   krev::NewFileBeside target;  // the new file beside the target; moved into place only on CODEC_OK
-  krev::FileId targetId;       // the file already at the target path, or just its path when there is none
   krev::FileId newId;
   bool signalsRouted = false;
   void (*prevInt)(int) = SIG_DFL;
@@ -86,7 +85,7 @@ class HandleGuard {
 bool OpenTarget(const char* target) {
   if (!target) return false;
   g_Run.targetPath = target;
-  if (!g_Run.target.Open(target, &g_Run.targetId)) return false;
+  if (!g_Run.target.Open(target)) return false;
   g_Run.newId = krev::IdOfHandle(g_Run.target.Handle(), g_Run.target.NewPath());
   return true;
 }
@@ -344,7 +343,7 @@ void ProcessInput(std::string name) {
     return;
   }
   krev::FileId id = krev::IdOfHandle(h, name);
-  if (krev::SameFile(id, g_Run.targetId) || krev::SameFile(id, g_Run.newId)) {
+  if (krev::SameFile(id, g_Run.target.TargetId()) || krev::SameFile(id, g_Run.newId)) {
     Diag(name, "source and target are the same file");
     Raise(CODEC_ERROR);
     return;

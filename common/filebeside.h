@@ -57,13 +57,15 @@ class NewFileBeside {
   // rights may open a read-only file for writing); a file that another program holds without sharing
   // it for writing; anything that is not a file on a disk (a device, a pipe); a path whose folder
   // cannot be reached; and when no new file can be created beside it. A target that does not exist
-  // is no refusal. `targetId`, when given, receives the identity of the file at the target path, or
-  // only its full path when there is none.
-  bool Open(const std::string& target, FileId* targetId = nullptr);
+  // is no refusal.
+  bool Open(const std::string& target);
   bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
   // The open new file and its full path, while it is open.
   HANDLE Handle() const { return handle_; }
   const std::string& NewPath() const { return newPath_; }
+  // While the new file is open, what stood at the target path when Open looked: the identity of the
+  // file there, or only the path's full form when there was none.
+  const FileId& TargetId() const { return targetId_; }
 
   // Appends `size` bytes through `write` (the platform's WriteFile unless a caller's own seam stands
   // in), continuing after a short write. False when a write fails or writes nothing; the new file
@@ -79,6 +81,7 @@ class NewFileBeside {
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   std::string target_;
   std::string newPath_;
+  FileId targetId_;
 };
 
 }  // namespace krev

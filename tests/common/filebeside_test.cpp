@@ -261,24 +261,22 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
 // The codec refuses a source that is its own target; for that it needs the target's identity
 // from the moment it opens the new file.
 TEST_F(ReplaceTest, GivesTheIdentityOfTheTarget) {
-  krev::FileId id;
   NewFileBeside replacement;
-  ASSERT_TRUE(replacement.Open(target, &id));
+  ASSERT_TRUE(replacement.Open(target));
   std::string upper = target;
   CharUpperA(&upper[0]);
   HANDLE h = CreateFileA(upper.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                          nullptr);
   ASSERT_NE(INVALID_HANDLE_VALUE, h);
-  EXPECT_TRUE(krev::SameFile(id, krev::IdOfHandle(h, upper)));
+  EXPECT_TRUE(krev::SameFile(replacement.TargetId(), krev::IdOfHandle(h, upper)));
   CloseHandle(h);
-  EXPECT_FALSE(krev::SameFile(id, krev::IdOfHandle(replacement.Handle(), replacement.NewPath())));
+  EXPECT_FALSE(krev::SameFile(replacement.TargetId(), krev::IdOfHandle(replacement.Handle(), replacement.NewPath())));
 
   // No file there yet: its full path alone, which names the file once it is there.
   const std::string later = dir / "later.dat";
-  krev::FileId none;
-  none.indexed = true;
   NewFileBeside creation;
-  ASSERT_TRUE(creation.Open(later, &none));
+  ASSERT_TRUE(creation.Open(later));
+  const krev::FileId none = creation.TargetId();
   EXPECT_FALSE(none.indexed);
   EXPECT_EQ(later, none.fullPath);
   ASSERT_TRUE(creation.Write("x", 1));
