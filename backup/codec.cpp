@@ -90,17 +90,18 @@ bool OpenTarget(const char* target) {
   return true;
 }
 
-// Ends the new file with the run's status: closed and moved over the target on CODEC_OK, deleted
-// otherwise. A close or move that fails makes the run an error.
+// Ends the new file with the run's status: put on the disk, closed and moved over the target on
+// CODEC_OK, deleted otherwise. A flush, close or move that fails makes the run an error.
 int CloseTarget(int status) {
   if (!g_Run.target.IsOpen()) return status;
   if (status != CODEC_OK) {
     g_Run.target.Abandon();
     return status;
   }
-  switch (g_Run.target.Commit()) {
+  switch (g_Run.target.Commit(LexVaultCalls.FlushFileBuffers)) {
     case krev::NewFileBeside::Result::Replaced:
       return CODEC_OK;
+    case krev::NewFileBeside::Result::NotFlushed:
     case krev::NewFileBeside::Result::NotMoved:
       SystemDiag(g_Run.targetPath);
       return CODEC_ERROR;

@@ -162,14 +162,18 @@ bool NewFileBeside::Write(const void* data, DWORD size, WriteCall write) {
   return true;
 }
 
-NewFileBeside::Result NewFileBeside::Commit() {
+NewFileBeside::Result NewFileBeside::Commit(FlushCall flush) {
   Result result = Result::NotClosed;
   if (IsOpen()) {
+    const bool flushed = flush(handle_) != 0;
     const bool closed = CloseHandle(handle_) != 0;
     handle_ = INVALID_HANDLE_VALUE;
-    if (closed) {
-      result = MoveFileExA(newPath_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING) ? Result::Replaced
-                                                                                          : Result::NotMoved;
+    if (!flushed) {
+      result = Result::NotFlushed;
+    } else if (closed) {
+      result = MoveFileExA(newPath_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                   ? Result::Replaced
+                   : Result::NotMoved;
     }
   }
   if (result != Result::Replaced && !newPath_.empty()) DeleteFileA(newPath_.c_str());

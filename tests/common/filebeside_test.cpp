@@ -1,6 +1,7 @@
 // The one way the programs replace a file (the settings centre's editors, LexVault's codec, the
 // krevset.dll stand-in): what it refuses before anything is written, that the target changes only on
-// a commit that succeeds, and that nothing is ever left beside it.
+// a commit that succeeds, with the new content put on the disk first, and that nothing is ever left
+// beside it.
 #include "filebeside.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,8 @@ BOOL WINAPI WritesNothing(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED)
   return TRUE;
 }
 
+BOOL WINAPI FlushSaysDone(HANDLE) { return TRUE; }
+
 class ReplaceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(WriteFileBytes(target, kOld)); }
@@ -248,14 +251,92 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
   {
     NewFileBeside replacement;
     ASSERT_TRUE(replacement.Open(target));
-    // The handle closed behind the object's back: its own close fails.
+    // The handle closed behind the object's back, and a flush that says it succeeded all the same:
+    // the object's own close fails.
     ASSERT_TRUE(CloseHandle(replacement.Handle()));
-    EXPECT_EQ(NewFileBeside::Result::NotClosed, replacement.Commit());
+    EXPECT_EQ(NewFileBeside::Result::NotClosed, replacement.Commit(FlushSaysDone));
   }
   ExpectUntouched();
   NewFileBeside never;
   EXPECT_EQ(NewFileBeside::Result::NotClosed, never.Commit());
   ExpectUntouched();
+}
+
+// What the flush found when Commit called it, so that the order of the steps shows: the new file
+// still open and holding its whole content (written before, closed after), the target not yet
+// replaced (moved after).
+struct FlushScript {
+  bool fails = false;
+  int calls = 0;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  std::string newContent;     // the new file as another reader finds it then
+  LARGE_INTEGER size = {};    // its size through the handle flushed
+  std::string targetContent;  // the target then
+  std::string newPath, target;
+};
+FlushScript g_flush;
+
+// FlushFileBuffers that records what it finds, then flushes, or fails as a disk that reports its
+// write error only when asked to put the data on it.
+BOOL WINAPI ScriptedFlush(HANDLE h) {
+  ++g_flush.calls;
+  g_flush.handle = h;
+  g_flush.newContent = ReadFileBytes(g_flush.newPath);
+  if (!GetFileSizeEx(h, &g_flush.size)) g_flush.size.QuadPart = -1;
+  g_flush.targetContent = ReadFileBytes(g_flush.target);
+  if (g_flush.fails) {
+    SetLastError(ERROR_IO_DEVICE);
+    return FALSE;
+  }
+  return ::FlushFileBuffers(h);
+}
+
+TEST_F(ReplaceTest, TheNewFileIsFlushedWhileOpenBeforeItReplacesTheTarget) {
+  const std::string content = "新的内容, flushed before it is moved";
+  NewFileBeside replacement;
+  ASSERT_TRUE(replacement.Open(target));
+  ASSERT_TRUE(replacement.Write(content.data(), static_cast<DWORD>(content.size())));
+  g_flush = FlushScript();
+  g_flush.newPath = replacement.NewPath();
+  g_flush.target = target;
+  const HANDLE handle = replacement.Handle();
+  EXPECT_EQ(NewFileBeside::Result::Replaced, replacement.Commit(ScriptedFlush));
+  EXPECT_EQ(1, g_flush.calls);
+  EXPECT_EQ(handle, g_flush.handle) << "another handle flushed";
+  EXPECT_EQ(content, g_flush.newContent) << "flushed before the last write";
+  EXPECT_EQ(static_cast<LONGLONG>(content.size()), g_flush.size.QuadPart) << "flushed after the close";
+  EXPECT_EQ(kOld, g_flush.targetContent) << "the target replaced before the flush";
+  EXPECT_EQ(content, ReadFileBytes(target));
+  EXPECT_EQ(std::vector<std::string>{"punctdef.ini"}, FolderNames(dir.path()));
+}
+
+// A flush that fails is a failed commit: the new content may never reach the disk.
+TEST_F(ReplaceTest, AFailedFlushLeavesTheTarget) {
+  const struct {
+    const char* what;
+    bool targetThere;
+  } cases[] = {{"a file to replace", true}, {"no file yet", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.targetThere) {
+      ASSERT_TRUE(DeleteFileA(target.c_str()));
+    }
+    NewFileBeside replacement;
+    ASSERT_TRUE(replacement.Open(target));
+    ASSERT_TRUE(replacement.Write("new", 3));
+    g_flush = FlushScript();
+    g_flush.fails = true;
+    g_flush.newPath = replacement.NewPath();
+    g_flush.target = target;
+    EXPECT_EQ(NewFileBeside::Result::NotFlushed, replacement.Commit(ScriptedFlush));
+    EXPECT_EQ(1, g_flush.calls);
+    EXPECT_FALSE(replacement.IsOpen());
+    if (c.targetThere) {
+      ExpectUntouched();
+    } else {
+      EXPECT_TRUE(FolderNames(dir.path()).empty()) << "something left at or beside the target";
+    }
+  }
 }
 
 // The codec refuses a source that is its own target; for that it needs the target's identity
