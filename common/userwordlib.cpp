@@ -82,6 +82,11 @@ void ResolveUserWordlibPath(const TLocationCalls& calls, char* buffer) {
   char userDataDir[kPathBufferSize];
   GetUserDataDir(calls, userDataDir);
   if (ReadSettingsRegValue(1, REG_SZ, kPathBufferSize, kUserWordlibValue, buffer) && buffer[0]) return;
+  // Any 4 bytes or fewer that make 1: only then does the input method keep one library for the
+  // machine, and this rule must name the file it uses. The settings model reads the same value as a
+  // flag, a DWORD that is not 0 (settings/uConfig.cpp), and so takes a stored 2 for one library per
+  // machine where this rule does not. The two readings differ on purpose; neither is to be made like
+  // the other.
   DWORD same = 0;
   if (ReadSettingsRegValue(0, REG_DWORD, sizeof same, kSameWordlibValue, &same) && same == 1) {
     GetSystemImeDir(calls, buffer);
