@@ -148,8 +148,6 @@ BOOL WINAPI WritesNothing(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED)
   return TRUE;
 }
 
-BOOL WINAPI FlushSaysDone(HANDLE) { return TRUE; }
-
 class ReplaceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(WriteFileBytes(target, kOld)); }
@@ -251,10 +249,18 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
   {
     NewFileBeside replacement;
     ASSERT_TRUE(replacement.Open(target));
-    // The handle closed behind the object's back, and a flush that says it succeeded all the same:
-    // the object's own close fails.
-    ASSERT_TRUE(CloseHandle(replacement.Handle()));
-    EXPECT_EQ(NewFileBeside::Result::NotClosed, replacement.Commit(FlushSaysDone));
+    ASSERT_TRUE(replacement.Write("new", 3));
+    // A handle the system will not close. (Closing it behind the object's back instead would let
+    // another thread's new handle take its number before the object's close.)
+    const HANDLE h = replacement.Handle();
+    const std::string newPath = replacement.NewPath();
+    ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, HANDLE_FLAG_PROTECT_FROM_CLOSE));
+    EXPECT_EQ(NewFileBeside::Result::NotClosed, replacement.Commit());
+    EXPECT_EQ(kOld, ReadFileBytes(target));
+    // The new file could not be deleted while it was open; it goes once its handle may close.
+    ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, 0));
+    ASSERT_TRUE(CloseHandle(h));
+    DeleteFileA(newPath.c_str());
   }
   ExpectUntouched();
   NewFileBeside never;
