@@ -17,6 +17,6 @@ HWND WINAPI HtmlHelpFromLibrary(HWND caller, LPCSTR file, UINT command, DWORD_PT
 }  // namespace
 
 const TLexVaultCalls LexVaultRealCalls = {
-    ::GetSystemDirectoryA, ::LoadLibraryA, ::GetProcAddress, ::WriteFile, HtmlHelpFromLibrary,
+    ::GetSystemDirectoryA, ::LoadLibraryA, ::GetProcAddress, ::WriteFile, ::FlushFileBuffers, HtmlHelpFromLibrary,
 };
 TLexVaultCalls LexVaultCalls = LexVaultRealCalls;

@@ -34,7 +34,6 @@ struct CodecRunState {
   int decompress = 0;
   std::string targetPath;
   krev::NewFileBeside target;  // the new file beside the target; moved into place only on CODEC_OK
-  krev::FileId targetId;       // the file already at the target path, or just its path when there is none
   krev::FileId newId;
   bool signalsRouted = false;
   void (*prevInt)(int) = SIG_DFL;
@@ -86,22 +85,23 @@ class HandleGuard {
 bool OpenTarget(const char* target) {
   if (!target) return false;
   g_Run.targetPath = target;
-  if (!g_Run.target.Open(target, &g_Run.targetId)) return false;
+  if (!g_Run.target.Open(target)) return false;
   g_Run.newId = krev::IdOfHandle(g_Run.target.Handle(), g_Run.target.NewPath());
   return true;
 }
 
-// Ends the new file with the run's status: closed and moved over the target on CODEC_OK, deleted
-// otherwise. A close or move that fails makes the run an error.
+// Ends the new file with the run's status: put on the disk, closed and moved over the target on
+// CODEC_OK, deleted otherwise. A flush, close or move that fails makes the run an error.
 int CloseTarget(int status) {
   if (!g_Run.target.IsOpen()) return status;
   if (status != CODEC_OK) {
     g_Run.target.Abandon();
     return status;
   }
-  switch (g_Run.target.Commit()) {
+  switch (g_Run.target.Commit(LexVaultCalls.FlushFileBuffers)) {
     case krev::NewFileBeside::Result::Replaced:
       return CODEC_OK;
+    case krev::NewFileBeside::Result::NotFlushed:
     case krev::NewFileBeside::Result::NotMoved:
       SystemDiag(g_Run.targetPath);
       return CODEC_ERROR;
@@ -344,7 +344,7 @@ void ProcessInput(std::string name) {
     return;
   }
   krev::FileId id = krev::IdOfHandle(h, name);
-  if (krev::SameFile(id, g_Run.targetId) || krev::SameFile(id, g_Run.newId)) {
+  if (krev::SameFile(id, g_Run.target.TargetId()) || krev::SameFile(id, g_Run.newId)) {
     Diag(name, "source and target are the same file");
     Raise(CODEC_ERROR);
     return;

@@ -1,9 +1,9 @@
 // Where LexVault finds the input method's directories and files: its own rules, read from the
-// settings key and the platform, asking no other program. The user word library and the directories
-// come from the rule that the krevset.dll stand-in calls too (common/userwordlib.h), made here with
-// LexVault's own replaceable calls; the file table is LexVault's. Every routine fills a 260-byte path
-// buffer owned by the caller. A path that would not fit is never cut into a different one: the
-// buffer is left empty instead.
+// settings key and the platform, asking no other program. The registry reading, the directories and
+// the user word library are the rule that the krevset.dll stand-in calls too (common/userwordlib.h,
+// which says what each routine gives); GetSystemImeDir, GetUserDataDir and ResolveUserWordlibPath
+// below are those routines made with LexVault's own replaceable calls. The file table is LexVault's.
+// Every routine fills a 260-byte path buffer owned by the caller.
 #pragma once
 
 #include <windows.h>
@@ -31,23 +31,14 @@ enum ImeFileId {
   ZORVASK_EXE = 14,
 };
 
-// Reads a value of Software\Brennholt\Vardeko\3.0 (root non-zero: current user, 0: local machine).
-// 1 when read; 0 with the buffer's first byte 0 otherwise. A text value (REG_SZ) is always ended
-// within the buffer; one that cannot be counts as unreadable.
-using krev::ReadSettingsRegValue;
-
-// The system directory followed by "\IME\VARDEKO\".
+// The rule's routines, made with LexVault's calls.
 void GetSystemImeDir(char* buffer);
-
-// The application-data folder followed by "\VARDEKO\" (1), or the system IME directory when that
-// folder cannot be had (0).
 int GetUserDataDir(char* buffer);
-
-// The full path of the user word library: explicit file, one per machine, or per user.
 void ResolveUserWordlibPath(char* buffer);
 
 // Base directory (userDir non-zero: user data directory; 0: system IME directory) joined with the
 // file of `id`. 1 for ids 0 to 14 whose path fits, 0 otherwise.
 int GetImeFilePath(int userDir, int id, char* buffer);
 
+// GetImeFilePath(1, USER_WORDLIB, buffer).
 int GetUserWordlibFile(char* buffer);

@@ -93,10 +93,14 @@ bool SameFile(const FileId& a, const FileId& b) {
 }
 
 NewFileBeside::NewFileBeside(NewFileBeside&& other) noexcept
-    : handle_(other.handle_), target_(std::move(other.target_)), newPath_(std::move(other.newPath_)) {
+    : handle_(other.handle_),
+      target_(std::move(other.target_)),
+      newPath_(std::move(other.newPath_)),
+      targetId_(std::move(other.targetId_)) {
   other.handle_ = INVALID_HANDLE_VALUE;
   other.target_.clear();
   other.newPath_.clear();
+  other.targetId_ = FileId();
 }
 
 NewFileBeside& NewFileBeside::operator=(NewFileBeside&& other) noexcept {
@@ -105,14 +109,16 @@ NewFileBeside& NewFileBeside::operator=(NewFileBeside&& other) noexcept {
     handle_ = other.handle_;
     target_ = std::move(other.target_);
     newPath_ = std::move(other.newPath_);
+    targetId_ = std::move(other.targetId_);
     other.handle_ = INVALID_HANDLE_VALUE;
     other.target_.clear();
     other.newPath_.clear();
+    other.targetId_ = FileId();
   }
   return *this;
 }
 
-bool NewFileBeside::Open(const std::string& target, FileId* targetId) {
+bool NewFileBeside::Open(const std::string& target) {
   Abandon();
   if (target.empty() || target.size() >= MAX_PATH) return false;
   DWORD attributes = GetFileAttributesA(target.c_str());
@@ -123,16 +129,14 @@ bool NewFileBeside::Open(const std::string& target, FileId* targetId) {
   // without sharing it for writing, and shows what the target really is.
   HANDLE probe = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, OPEN_EXISTING, 0, nullptr);
+  FileId targetId;
   if (probe != INVALID_HANDLE_VALUE) {
     const bool disk = GetFileType(probe) == FILE_TYPE_DISK;
-    if (targetId) *targetId = IdOfHandle(probe, target);
+    targetId = IdOfHandle(probe, target);
     CloseHandle(probe);
     if (!disk) return false;
   } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
-    if (targetId) {
-      *targetId = FileId();
-      targetId->fullPath = CanonicalPath(target);
-    }
+    targetId.fullPath = CanonicalPath(target);
   } else {
     return false;
   }
@@ -142,6 +146,7 @@ bool NewFileBeside::Open(const std::string& target, FileId* targetId) {
   handle_ = h;
   target_ = target;
   newPath_ = newPath;
+  targetId_ = targetId;
   return true;
 }
 
@@ -157,19 +162,24 @@ bool NewFileBeside::Write(const void* data, DWORD size, WriteCall write) {
   return true;
 }
 
-NewFileBeside::Result NewFileBeside::Commit() {
+NewFileBeside::Result NewFileBeside::Commit(FlushCall flush) {
   Result result = Result::NotClosed;
   if (IsOpen()) {
+    const bool flushed = flush(handle_) != 0;
     const bool closed = CloseHandle(handle_) != 0;
     handle_ = INVALID_HANDLE_VALUE;
-    if (closed) {
-      result = MoveFileExA(newPath_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING) ? Result::Replaced
-                                                                                          : Result::NotMoved;
+    if (!flushed) {
+      result = Result::NotFlushed;
+    } else if (closed) {
+      result = MoveFileExA(newPath_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                   ? Result::Replaced
+                   : Result::NotMoved;
     }
   }
   if (result != Result::Replaced && !newPath_.empty()) DeleteFileA(newPath_.c_str());
   target_.clear();
   newPath_.clear();
+  targetId_ = FileId();
   return result;
 }
 
@@ -179,6 +189,7 @@ void NewFileBeside::Abandon() {
   if (!newPath_.empty()) DeleteFileA(newPath_.c_str());
   target_.clear();
   newPath_.clear();
+  targetId_ = FileId();
 }
 
 }  // namespace krev

@@ -32,17 +32,19 @@ FileId IdOfHandle(HANDLE h, const std::string& path);
 // case aside).
 bool SameFile(const FileId& a, const FileId& b);
 
-// A file replaced only once its new content is complete, in the manner of a temporary file that
-// deletes itself: Open refuses a target that could not be replaced and creates the new file beside
-// it (CreateFileBeside), Write fills it, and Commit closes it, checks the close and moves it over the
-// target. A new file that is not committed is closed and deleted by Abandon or on destruction, and so
-// is one whose Commit fails: a failure at any step leaves the target as it was and nothing beside it.
-// The object reports what failed; its user words the error.
+// A file replaced only once its new content is complete and on the disk, in the manner of a temporary
+// file that deletes itself: Open refuses a target that could not be replaced and creates the new file
+// beside it (CreateFileBeside), Write fills it, and Commit has the system put it on the disk, closes
+// it, checks the close and moves it over the target. A new file that is not committed is closed and
+// deleted by Abandon or on destruction, and so is one whose Commit fails: a failure at any step
+// leaves the target as it was and nothing beside it. The object reports what failed; its user words
+// the error.
 class NewFileBeside {
  public:
   using WriteCall = BOOL(WINAPI*)(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped);
+  using FlushCall = BOOL(WINAPI*)(HANDLE file);
   // What Commit did: the target replaced, or the step that failed.
-  enum class Result { Replaced, NotClosed, NotMoved };
+  enum class Result { Replaced, NotFlushed, NotClosed, NotMoved };
 
   NewFileBeside() = default;
   ~NewFileBeside() { Abandon(); }
@@ -57,21 +59,27 @@ class NewFileBeside {
   // rights may open a read-only file for writing); a file that another program holds without sharing
   // it for writing; anything that is not a file on a disk (a device, a pipe); a path whose folder
   // cannot be reached; and when no new file can be created beside it. A target that does not exist
-  // is no refusal. `targetId`, when given, receives the identity of the file at the target path, or
-  // only its full path when there is none.
-  bool Open(const std::string& target, FileId* targetId = nullptr);
+  // is no refusal.
+  bool Open(const std::string& target);
   bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
   // The open new file and its full path, while it is open.
   HANDLE Handle() const { return handle_; }
   const std::string& NewPath() const { return newPath_; }
+  // While the new file is open, what stood at the target path when Open looked: the identity of the
+  // file there, or only the path's full form when there was none.
+  const FileId& TargetId() const { return targetId_; }
 
   // Appends `size` bytes through `write` (the platform's WriteFile unless a caller's own seam stands
   // in), continuing after a short write. False when a write fails or writes nothing; the new file
   // stays open, to be abandoned.
   bool Write(const void* data, DWORD size, WriteCall write = ::WriteFile);
-  // Closes the new file and, when the close succeeded, moves it over the target. Anything but
-  // Replaced deletes the new file. The object holds no file afterwards.
-  Result Commit();
+  // Has the system write the new file's content to the disk through `flush` (the platform's
+  // FlushFileBuffers unless a caller's seam stands in), closes it and, when both succeeded, moves it
+  // over the target, the move itself written through to the disk. Until the content is on the disk
+  // the old file must stay: a rename that reaches the disk before the data would leave, after a
+  // crash or a power cut, the new name over an empty or damaged file and the old one gone. Anything
+  // but Replaced deletes the new file. The object holds no file afterwards.
+  Result Commit(FlushCall flush = ::FlushFileBuffers);
   // Closes and deletes the new file, if the object holds one.
   void Abandon();
 
@@ -79,6 +87,7 @@ class NewFileBeside {
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   std::string target_;
   std::string newPath_;
+  FileId targetId_;
 };
 
 }  // namespace krev

@@ -76,12 +76,22 @@ int GetUserDataDir(const TLocationCalls& calls, char* buffer) {
 }
 
 void ResolveUserWordlibPath(const TLocationCalls& calls, char* buffer) {
+  // The user data directory is looked up whichever mode then names the library, as LexVault's file
+  // table looks it up before every file: the lookup makes a missing application-data folder, so that
+  // every program that names the library leaves the same folders behind.
+  char userDataDir[kPathBufferSize];
+  GetUserDataDir(calls, userDataDir);
   if (ReadSettingsRegValue(1, REG_SZ, kPathBufferSize, kUserWordlibValue, buffer) && buffer[0]) return;
+  // Any 4 bytes or fewer that make 1: only then does the input method keep one library for the
+  // machine, and this rule must name the file it uses. The settings model reads the same value as a
+  // flag, a DWORD that is not 0 (settings/uConfig.cpp), and so takes a stored 2 for one library per
+  // machine where this rule does not. The two readings differ on purpose; neither is to be made like
+  // the other.
   DWORD same = 0;
   if (ReadSettingsRegValue(0, REG_DWORD, sizeof same, kSameWordlibValue, &same) && same == 1) {
     GetSystemImeDir(calls, buffer);
   } else {
-    GetUserDataDir(calls, buffer);
+    std::strcpy(buffer, userDataDir);
   }
   AppendPath(buffer, kUserWordlibName);
 }

@@ -36,6 +36,8 @@ int GetUserDataDir(const TLocationCalls& calls, char* buffer);
 
 // The full path of the user word library: the explicit file as stored, else "perlex.dat" in the
 // system IME directory when the machine-wide flag is 1, else "perlex.dat" in the user data directory.
+// The user data directory is looked up in every mode, so a missing application-data folder is made
+// whichever mode names the library: one call gives what every caller needs.
 void ResolveUserWordlibPath(const TLocationCalls& calls, char* buffer);
 
 // Appends `text` to the path in a 260-byte buffer; a result that would not fit, or an empty path to

@@ -335,6 +335,10 @@ void TKrevConfig::LoadFromRegistry() {
     }
   }
   {
+    // A flag like the model's others: a DWORD that is not 0 ticks it, and a save writes it back as 1
+    // or 0. The rule that finds the user word library (common/userwordlib.cpp) reads the same value
+    // as any 4 bytes that make exactly 1, so a stored 2 is one library per machine here and not
+    // there. The two readings differ on purpose; neither is to be made like the other.
     KeyHolder key;
     DWORD number = 0;
     FOneWordlibPerMachine = OpenForReading(HKEY_LOCAL_MACHINE, key) &&

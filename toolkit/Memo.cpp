@@ -82,9 +82,10 @@ void TMemo::LoadFromFile(const std::string& path) {
 void TMemo::SaveToFile(const std::string& path) const {
   const std::string text = Text();
   const EToolkitError cannotCreate("Cannot create file " + path);
-  // The text goes to a new file beside the old one, which it replaces only once it is complete: a
-  // write that fails part way leaves the old content. A file that cannot be replaced (read-only, a
-  // directory, held by another program) is refused before anything is written.
+  // The text goes to a new file beside the old one, which it replaces only once it is complete and on
+  // the disk: a write that fails part way, or a flush that fails, leaves the old content. A file that
+  // cannot be replaced (read-only, a directory, held by another program) is refused before anything
+  // is written.
   krev::NewFileBeside file;
   if (!file.Open(path)) throw cannotCreate;
   for (size_t done = 0; done < text.size();) {
@@ -92,9 +93,10 @@ void TMemo::SaveToFile(const std::string& path) const {
     if (!file.Write(text.data() + done, chunk, ToolkitCalls.WriteFile)) throw EToolkitError("Stream write error");
     done += chunk;
   }
-  switch (file.Commit()) {
+  switch (file.Commit(ToolkitCalls.FlushFileBuffers)) {
     case krev::NewFileBeside::Result::Replaced:
       return;
+    case krev::NewFileBeside::Result::NotFlushed:
     case krev::NewFileBeside::Result::NotClosed:
       throw EToolkitError("Stream write error");
     case krev::NewFileBeside::Result::NotMoved:

@@ -2,5 +2,6 @@
 
 const TToolkitCalls ToolkitRealCalls = {
     ::WriteFile,
+    ::FlushFileBuffers,
 };
 TToolkitCalls ToolkitCalls = ToolkitRealCalls;

@@ -5,8 +5,11 @@
 #include <windows.h>
 
 struct TToolkitCalls {
-  // A memo's writes into the new file beside its target (a disk that fills up part way).
+  // A memo's writes into the new file beside its target (a disk that fills up part way), and the
+  // flush that puts it on the disk before it replaces the target (a disk that reports its write
+  // error only then).
   BOOL(WINAPI* WriteFile)(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped);
+  BOOL(WINAPI* FlushFileBuffers)(HANDLE file);
 };
 
 extern TToolkitCalls ToolkitCalls;

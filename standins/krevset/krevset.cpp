@@ -55,9 +55,6 @@ std::string UserDataDir() {
 
 std::string UserWordlibPath() {
   char path[krev::kPathBufferSize] = {};
-  // The user data directory is asked for first, as LexVault's file table asks for it before every
-  // file: the lookup makes a missing application-data folder whichever mode then names the library.
-  krev::GetUserDataDir(krev::LocationRealCalls, path);
   krev::ResolveUserWordlibPath(krev::LocationRealCalls, path);
   return path;
 }

@@ -71,18 +71,18 @@ TEST(LocationsTest, ReadSettingsRegValueEndsTextsAndReportsFailures) {
   SettingsValues values;
   char buf[kPathBufferSize];
   std::memset(buf, 'x', sizeof buf);
-  EXPECT_EQ(ReadSettingsRegValue(1, REG_SZ, sizeof buf, "用户词库文件", buf), 0);
+  EXPECT_EQ(krev::ReadSettingsRegValue(1, REG_SZ, sizeof buf, "用户词库文件", buf), 0);
   EXPECT_EQ(buf[0], '\0');
 
   // A text stored without its ending zero.
   krevtest::WriteRaw(HKEY_CURRENT_USER, "用户词库文件", REG_SZ, "C:\\a.dat");
   std::memset(buf, 'x', sizeof buf);
-  EXPECT_EQ(ReadSettingsRegValue(1, REG_SZ, sizeof buf, "用户词库文件", buf), 1);
+  EXPECT_EQ(krev::ReadSettingsRegValue(1, REG_SZ, sizeof buf, "用户词库文件", buf), 1);
   EXPECT_STREQ(buf, "C:\\a.dat");
 
   DWORD v = 7;
   values.SetSameWordlib(Dword(1) + Dword(1), REG_BINARY);
-  EXPECT_EQ(ReadSettingsRegValue(0, REG_DWORD, sizeof v, "使用同一用户词库", &v), 0);
+  EXPECT_EQ(krev::ReadSettingsRegValue(0, REG_DWORD, sizeof v, "使用同一用户词库", &v), 0);
 }
 
 // Stand-ins for the platform where it cannot fail on demand.

@@ -2,6 +2,7 @@
 // left of the library when a restore fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <future>
@@ -47,21 +48,30 @@ class RunTest : public ::testing::Test {
   void SetBackupPath(const std::string& p) { std::strcpy(BackupFilePath, p.c_str()); }
 };
 
+// A disk that reports its write error only when the new file is to be put on it.
+BOOL WINAPI FailingFlush(HANDLE) {
+  SetLastError(ERROR_IO_DEVICE);
+  return FALSE;
+}
+
 TEST_F(RunTest, ResultBoxesTellSuccessAndFailure) {
   struct Case {
     const char* what;
     int operation;
     bool libraryExists;
     bool backupValid;
+    bool flushFails;
     const char* title;
     const char* text;
     BoxIcon icon;
   };
   const Case cases[] = {
-      {"backup", 1, true, false, kBackupTitle, "备份词库成功。", BoxIcon::Information},
-      {"backup of a missing library", 1, false, false, kBackupTitle, "备份词库失败。", BoxIcon::Error},
-      {"restore", 0, true, true, kRestoreTitle, "恢复词库成功。", BoxIcon::Information},
-      {"restore from a damaged backup", 0, true, false, kRestoreTitle, "恢复词库失败。", BoxIcon::Error},
+      {"backup", 1, true, false, false, kBackupTitle, "备份词库成功。", BoxIcon::Information},
+      {"backup of a missing library", 1, false, false, false, kBackupTitle, "备份词库失败。", BoxIcon::Error},
+      {"backup whose flush fails", 1, true, false, true, kBackupTitle, "备份词库失败。", BoxIcon::Error},
+      {"restore", 0, true, true, false, kRestoreTitle, "恢复词库成功。", BoxIcon::Information},
+      {"restore from a damaged backup", 0, true, false, false, kRestoreTitle, "恢复词库失败。", BoxIcon::Error},
+      {"restore whose flush fails", 0, true, true, true, kRestoreTitle, "恢复词库失败。", BoxIcon::Error},
   };
   const std::string restored = "library content from the backup";
   for (const Case& c : cases) {
@@ -71,8 +81,11 @@ TEST_F(RunTest, ResultBoxesTellSuccessAndFailure) {
     if (c.libraryExists) {
       ASSERT_TRUE(WriteFileBytes(lib, kLibrary));
     }
-    ASSERT_TRUE(WriteFileBytes(backup, c.backupValid ? lvtest::Member(restored) : "old backup"));
+    const std::string oldBackup = c.backupValid ? lvtest::Member(restored) : "old backup";
+    ASSERT_TRUE(WriteFileBytes(backup, oldBackup));
     SetBackupPath(backup);
+    krevtest::ScopedCall flush(LexVaultCalls.FlushFileBuffers,
+                               c.flushFails ? FailingFlush : LexVaultRealCalls.FlushFileBuffers);
     auto script = std::async(std::launch::async, [&c]() {
       if (c.operation == 0) lvtest::AnswerBox(kRestoreTitle, IDYES);
       return lvtest::AnswerBox(c.title, IDOK);
@@ -83,11 +96,18 @@ TEST_F(RunTest, ResultBoxesTellSuccessAndFailure) {
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.icon, c.icon);
     EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
+    const bool succeeded = c.icon == BoxIcon::Information;
     if (c.operation) {
-      EXPECT_EQ(ReadFileBytes(backup) == "old backup", !c.libraryExists);
+      EXPECT_EQ(ReadFileBytes(backup) == oldBackup, !succeeded);
     } else {
-      EXPECT_EQ(ReadFileBytes(lib), c.backupValid ? restored : kLibrary);
+      EXPECT_EQ(ReadFileBytes(lib), succeeded ? restored : kLibrary);
     }
+    // Nothing left beside the library or the backup.
+    std::vector<std::string> names = lvtest::FolderNames(dir.path());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> expected =
+        c.libraryExists ? std::vector<std::string>{"perlex.dat", "wl.LXB"} : std::vector<std::string>{"wl.LXB"};
+    EXPECT_EQ(names, expected);
     EXPECT_EQ(std::string(WordlibFilePath), lib);
   }
 }

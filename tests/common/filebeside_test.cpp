@@ -1,6 +1,7 @@
 // The one way the programs replace a file (the settings centre's editors, LexVault's codec, the
 // krevset.dll stand-in): what it refuses before anything is written, that the target changes only on
-// a commit that succeeds, and that nothing is ever left beside it.
+// a commit that succeeds, with the new content put on the disk first, and that nothing is ever left
+// beside it.
 #include "filebeside.h"
 
 #include <gtest/gtest.h>
@@ -248,9 +249,18 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
   {
     NewFileBeside replacement;
     ASSERT_TRUE(replacement.Open(target));
-    // The handle closed behind the object's back: its own close fails.
-    ASSERT_TRUE(CloseHandle(replacement.Handle()));
+    ASSERT_TRUE(replacement.Write("new", 3));
+    // A handle the system will not close. (Closing it behind the object's back instead would let
+    // another thread's new handle take its number before the object's close.)
+    const HANDLE h = replacement.Handle();
+    const std::string newPath = replacement.NewPath();
+    ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, HANDLE_FLAG_PROTECT_FROM_CLOSE));
     EXPECT_EQ(NewFileBeside::Result::NotClosed, replacement.Commit());
+    EXPECT_EQ(kOld, ReadFileBytes(target));
+    // The new file could not be deleted while it was open; it goes once its handle may close.
+    ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, 0));
+    ASSERT_TRUE(CloseHandle(h));
+    DeleteFileA(newPath.c_str());
   }
   ExpectUntouched();
   NewFileBeside never;
@@ -258,27 +268,102 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
   ExpectUntouched();
 }
 
+// What the flush found when Commit called it, so that the order of the steps shows: the new file
+// still open and holding its whole content (written before, closed after), the target not yet
+// replaced (moved after).
+struct FlushScript {
+  bool fails = false;
+  int calls = 0;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  std::string newContent;     // the new file as another reader finds it then
+  LARGE_INTEGER size = {};    // its size through the handle flushed
+  std::string targetContent;  // the target then
+  std::string newPath, target;
+};
+FlushScript g_flush;
+
+// FlushFileBuffers that records what it finds, then flushes, or fails as a disk that reports its
+// write error only when asked to put the data on it.
+BOOL WINAPI ScriptedFlush(HANDLE h) {
+  ++g_flush.calls;
+  g_flush.handle = h;
+  g_flush.newContent = ReadFileBytes(g_flush.newPath);
+  if (!GetFileSizeEx(h, &g_flush.size)) g_flush.size.QuadPart = -1;
+  g_flush.targetContent = ReadFileBytes(g_flush.target);
+  if (g_flush.fails) {
+    SetLastError(ERROR_IO_DEVICE);
+    return FALSE;
+  }
+  return ::FlushFileBuffers(h);
+}
+
+TEST_F(ReplaceTest, TheNewFileIsFlushedWhileOpenBeforeItReplacesTheTarget) {
+  const std::string content = "新的内容, flushed before it is moved";
+  NewFileBeside replacement;
+  ASSERT_TRUE(replacement.Open(target));
+  ASSERT_TRUE(replacement.Write(content.data(), static_cast<DWORD>(content.size())));
+  g_flush = FlushScript();
+  g_flush.newPath = replacement.NewPath();
+  g_flush.target = target;
+  const HANDLE handle = replacement.Handle();
+  EXPECT_EQ(NewFileBeside::Result::Replaced, replacement.Commit(ScriptedFlush));
+  EXPECT_EQ(1, g_flush.calls);
+  EXPECT_EQ(handle, g_flush.handle) << "another handle flushed";
+  EXPECT_EQ(content, g_flush.newContent) << "flushed before the last write";
+  EXPECT_EQ(static_cast<LONGLONG>(content.size()), g_flush.size.QuadPart) << "flushed after the close";
+  EXPECT_EQ(kOld, g_flush.targetContent) << "the target replaced before the flush";
+  EXPECT_EQ(content, ReadFileBytes(target));
+  EXPECT_EQ(std::vector<std::string>{"punctdef.ini"}, FolderNames(dir.path()));
+}
+
+// A flush that fails is a failed commit: the new content may never reach the disk.
+TEST_F(ReplaceTest, AFailedFlushLeavesTheTarget) {
+  const struct {
+    const char* what;
+    bool targetThere;
+  } cases[] = {{"a file to replace", true}, {"no file yet", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.targetThere) {
+      ASSERT_TRUE(DeleteFileA(target.c_str()));
+    }
+    NewFileBeside replacement;
+    ASSERT_TRUE(replacement.Open(target));
+    ASSERT_TRUE(replacement.Write("new", 3));
+    g_flush = FlushScript();
+    g_flush.fails = true;
+    g_flush.newPath = replacement.NewPath();
+    g_flush.target = target;
+    EXPECT_EQ(NewFileBeside::Result::NotFlushed, replacement.Commit(ScriptedFlush));
+    EXPECT_EQ(1, g_flush.calls);
+    EXPECT_FALSE(replacement.IsOpen());
+    if (c.targetThere) {
+      ExpectUntouched();
+    } else {
+      EXPECT_TRUE(FolderNames(dir.path()).empty()) << "something left at or beside the target";
+    }
+  }
+}
+
 // The codec refuses a source that is its own target; for that it needs the target's identity
 // from the moment it opens the new file.
 TEST_F(ReplaceTest, GivesTheIdentityOfTheTarget) {
-  krev::FileId id;
   NewFileBeside replacement;
-  ASSERT_TRUE(replacement.Open(target, &id));
+  ASSERT_TRUE(replacement.Open(target));
   std::string upper = target;
   CharUpperA(&upper[0]);
   HANDLE h = CreateFileA(upper.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                          nullptr);
   ASSERT_NE(INVALID_HANDLE_VALUE, h);
-  EXPECT_TRUE(krev::SameFile(id, krev::IdOfHandle(h, upper)));
+  EXPECT_TRUE(krev::SameFile(replacement.TargetId(), krev::IdOfHandle(h, upper)));
   CloseHandle(h);
-  EXPECT_FALSE(krev::SameFile(id, krev::IdOfHandle(replacement.Handle(), replacement.NewPath())));
+  EXPECT_FALSE(krev::SameFile(replacement.TargetId(), krev::IdOfHandle(replacement.Handle(), replacement.NewPath())));
 
   // No file there yet: its full path alone, which names the file once it is there.
   const std::string later = dir / "later.dat";
-  krev::FileId none;
-  none.indexed = true;
   NewFileBeside creation;
-  ASSERT_TRUE(creation.Open(later, &none));
+  ASSERT_TRUE(creation.Open(later));
+  const krev::FileId none = creation.TargetId();
   EXPECT_FALSE(none.indexed);
   EXPECT_EQ(later, none.fullPath);
   ASSERT_TRUE(creation.Write("x", 1));

@@ -15,9 +15,12 @@ def check(ok, what):
 
 
 def tree_digest(root):
-    """Every file below root, by its path relative to root, with the SHA-256 of its content."""
+    """Every file below root, by its path relative to root, with the SHA-256 of its content, and
+    every folder below it, as "folder"."""
     digest = {}
-    for folder, _, files in os.walk(root):
+    for folder, folders, files in os.walk(root):
+        for name in folders:
+            digest[os.path.relpath(os.path.join(folder, name), root)] = "folder"
         for name in files:
             path = os.path.join(folder, name)
             with open(path, "rb") as f:

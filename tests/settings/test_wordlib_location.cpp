@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,60 @@ TEST_F(WordlibLocationTest, EveryProgramNamesTheLibraryTheRuleNames) {
     EXPECT_EQ(std::string(ruleData), u.userData);
   }
   EXPECT_EQ(1, config.FWordlibMode);
+  appData_.Restore();
+}
+
+// Naming the library looks up the user data directory in every mode, and that lookup makes a missing
+// application-data folder: each program that names the library leaves the same folder behind with
+// its one call of the rule, also where the mode then names a file elsewhere.
+TEST_F(WordlibLocationTest, NamingTheLibraryMakesAMissingApplicationDataFolderInEveryMode) {
+  krevtest::ScratchDir scratch("wlmake");
+  const std::string folder = scratch / "新的应用数据";
+  appData_.Set(folder);
+  const std::string mine = "D:\\其他\\my lib.dat";
+  const Stored one = Raw(REG_DWORD, Dword(1));
+  const struct {
+    const char* what;
+    Stored file, same;
+    std::string expected;
+  } modes[] = {
+      {"explicit file", Sz(mine), one, mine},
+      {"one library per machine", Absent(), one, krevtest::InstallDir() + "perlex.dat"},
+      {"per user", Absent(), Absent(), folder + "\\VARDEKO\\perlex.dat"},
+  };
+  const struct {
+    const char* who;
+    std::function<std::string()> name;
+  } callers[] = {
+      {"the rule",
+       [] {
+         char path[krev::kPathBufferSize];
+         krev::ResolveUserWordlibPath(krev::LocationRealCalls, path);
+         return std::string(path);
+       }},
+      {"LexVault",
+       [] {
+         char path[kPathBufferSize];
+         GetUserWordlibFile(path);
+         return std::string(path);
+       }},
+      {"krevset.dll",
+       [this] {
+         bool named = false;
+         return Ask(standInWordlib_, &named);
+       }},
+  };
+  for (const auto& m : modes) {
+    for (const auto& c : callers) {
+      SCOPED_TRACE(std::string(m.what) + ", " + c.who);
+      Prepare({m.what, m.file, m.same, Keys::Usual, folder, m.expected, 0});
+      RemoveDirectoryA(folder.c_str());
+      ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.c_str()));
+      EXPECT_EQ(m.expected, c.name());
+      const DWORD made = GetFileAttributesA(folder.c_str());
+      EXPECT_TRUE(made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_DIRECTORY)) << "no folder made";
+    }
+  }
   appData_.Restore();
 }
 

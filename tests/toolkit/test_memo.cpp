@@ -177,6 +177,11 @@ BOOL WINAPI FailingWrite(HANDLE f, LPCVOID data, DWORD size, LPDWORD written, LP
   return ::WriteFile(f, data, size, written, ov);
 }
 
+BOOL WINAPI FailingFlush(HANDLE) {
+  SetLastError(ERROR_IO_DEVICE);
+  return FALSE;
+}
+
 int FilesIn(const std::string& dir) {
   WIN32_FIND_DATAA fd;
   HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
@@ -235,6 +240,15 @@ TEST(ToolkitMemo, SaveFailuresKeepTheOldContent) {
   std::string error;
   {
     krevtest::ScopedCall failing(ToolkitCalls.WriteFile, FailingWrite);
+    error = SaveError(f, big);
+  }
+  EXPECT_EQ("Stream write error", error);
+  EXPECT_EQ("old content", ReadFileBytes(f));
+  EXPECT_EQ(1, FilesIn(dir.path()));
+
+  // Every write went through, but the disk reports its error when the text is to be put on it.
+  {
+    krevtest::ScopedCall failing(ToolkitCalls.FlushFileBuffers, FailingFlush);
     error = SaveError(f, big);
   }
   EXPECT_EQ("Stream write error", error);
