@@ -1,7 +1,6 @@
 #include "person.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "driver.h"
 #include "input.h"
@@ -21,15 +20,6 @@ constexpr WORD kMarker = VK_F24;
 // Posted to the program's window: the probe tells when the program's thread takes it, which it
 // does only once every message posted before it has been handled.
 constexpr char kDrainMessage[] = "KrevKeyProbeDrain";
-
-INPUT Mouse(DWORD flags, int x = 0, int y = 0) {
-  INPUT i = {};
-  i.type = INPUT_MOUSE;
-  i.mi.dx = x;
-  i.mi.dy = y;
-  i.mi.dwFlags = flags;
-  return i;
-}
 
 }  // namespace
 
@@ -122,16 +112,11 @@ bool Person::PressTimes(WORD vk, int times) {
 }
 
 bool Person::Click(HWND control) {
-  RECT r;
-  if (!control || !GetWindowRect(control, &r)) return false;
-  const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-  // Absolute coordinates run from 0 to 65535 across the screen.
-  const int x = ((r.left + r.right) / 2 * 65536 + cx / 2) / cx;
-  const int y = ((r.top + r.bottom) / 2 * 65536 + cy / 2) / cy;
-  std::vector<INPUT> in = {Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y),
-                           Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)};
-  return krevtest::SendInputs(in) && Settled();
+  if (!control || !IsWindow(control)) return false;
+  return krevtest::SendClickAt(krevtest::MiddleOf(control)) && Settled();
 }
+
+bool Person::Wheel(POINT at, int notches) { return krevtest::SendWheelAt(at, notches) && Settled(); }
 
 HWND Person::Focus() const {
   GUITHREADINFO info = {};

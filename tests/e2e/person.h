@@ -38,6 +38,9 @@ class Person {
   bool PressTimes(WORD vk, int times);
   // Clicks the middle of `control` with the left button and waits until the program took it.
   bool Click(HWND control);
+  // Turns the wheel by `notches` (negative: down the page) with the pointer at `at` (screen
+  // pixels) and waits until the program took it.
+  bool Wheel(POINT at, int notches);
   // Waits until the program has taken every key and click sent so far.
   bool Settled();
   // Waits until the program has handled every message posted to it so far (the program need not

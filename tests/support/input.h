@@ -1,6 +1,7 @@
-// Keys and characters as a person gives them: real input through the system's input queue, to the
-// window in front, through the program's own message loop, focus and key state. One sender for the
-// tests inside a program (keys.h) and for the person at another program's screen (tests/e2e).
+// Keys, characters and the mouse as a person gives them: real input through the system's input
+// queue, to the window in front (keys) or under the pointer (the mouse), through the program's own
+// message loop, focus and key state. One sender for the tests inside a program (keys.h) and for the
+// person at another program's screen (tests/e2e).
 #pragma once
 
 #include <windows.h>
@@ -58,6 +59,40 @@ inline bool SendKey(WORD vk, std::initializer_list<WORD> held = {}) {
 inline bool SendChar(wchar_t c) {
   std::vector<INPUT> in = {CharInput(c, false), CharInput(c, true)};
   return SendInputs(in);
+}
+
+// The middle of window `h` on the screen.
+inline POINT MiddleOf(HWND h) {
+  RECT r = {0, 0, 0, 0};
+  GetWindowRect(h, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The pointer moved to `at` (screen pixels), then `flags` (a button, the wheel) with `data` (the
+// wheel's turn).
+inline bool SendMouseAt(POINT at, DWORD flags, DWORD data = 0) {
+  const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+  std::vector<INPUT> in(2);
+  for (INPUT& i : in) i.type = INPUT_MOUSE;
+  // Absolute coordinates run from 0 to 65535 across the screen.
+  in[0].mi.dx = (at.x * 65536 + cx / 2) / cx;
+  in[0].mi.dy = (at.y * 65536 + cy / 2) / cy;
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  in[1].mi.dwFlags = flags;
+  in[1].mi.mouseData = data;
+  if (flags == MOUSEEVENTF_LEFTDOWN) {
+    in.push_back(in[1]);
+    in.back().mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  }
+  return SendInputs(in);
+}
+
+// A click of the left button at `at`.
+inline bool SendClickAt(POINT at) { return SendMouseAt(at, MOUSEEVENTF_LEFTDOWN); }
+
+// The wheel turned at `at` by `notches`: towards the user (down the page) when negative.
+inline bool SendWheelAt(POINT at, int notches) {
+  return SendMouseAt(at, MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA));
 }
 
 }  // namespace krevtest
