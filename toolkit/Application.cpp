@@ -216,7 +216,7 @@ void TApplication::PopModal(TForm* form) {
 void TApplication::DispatchOne(MSG& msg) {
   HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
   auto* form = root ? dynamic_cast<TForm*>(TControl::FromHandle(root)) : nullptr;
-  if (form && form->keys_.Key(msg)) return;
+  if (form && form->keys_.Input(msg)) return;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
 }

@@ -330,8 +330,25 @@ LRESULT TControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     }
     case WM_SETFOCUS:
-      ShowInScrollBoxes();
-      break;
+    case WM_KILLFOCUS: {
+      if (msg == WM_SETFOCUS) ShowInScrollBoxes();
+      const LRESULT r = DefaultProc(msg, wp, lp);
+      // What follows the focus (the default look) follows it however it moved: a key, a click,
+      // the program, a return from another window.
+      if (TForm* form = OwnerForm()) form->keys_.FocusMoved(msg == WM_SETFOCUS ? handle_ : reinterpret_cast<HWND>(wp));
+      return r;
+    }
+    case WM_UNICHAR:
+      if (wp == UNICODE_NOCHAR) return TRUE;  // asks whether the window takes WM_UNICHAR
+      if (wp > 0xFFFF) return FALSE;
+      // The class procedure in its wide form takes the character whole, where its narrow form
+      // would have a double-byte character as two.
+      if (classProc_) {
+        CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(handle_, GCLP_WNDPROC)), handle_, WM_CHAR, wp, lp);
+      } else {
+        DefWindowProcW(handle_, WM_CHAR, wp, lp);
+      }
+      return TRUE;
     case WM_SETCURSOR:
       if (Screen.Cursor() == crHourGlass) {
         ::SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));

@@ -111,7 +111,14 @@ class TControl : public TObject {
   // (Keyboard.h). Every change of the kinds TControlChange names goes this way.
   void Changing(TControlChange change, const std::function<void()>& apply = {});
 
-  // Messages of this window; the default forwards to the window class.
+  // Whether the wheel scrolls a content of the control's own (a memo's text, a tree, a page) and so
+  // is the control's even while it does not hold the focus; any other control hands the wheel on to
+  // the page under it until the user picks it (Keyboard.h).
+  virtual bool WheelScrollsContent() const { return false; }
+
+  // Messages of this window; the default forwards to the window class. A character typed whole
+  // (the keys join the two bytes of a double-byte one) comes as WM_UNICHAR, which the default gives
+  // the window class as the wide character it is.
   virtual LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp);
   // Notifications reflected from the parent: WM_COMMAND code, WM_NOTIFY, colours.

@@ -207,7 +207,6 @@ void TDialogKeys::FocusControl(HWND control) {
   if ((code & DLGC_HASSETSEL) && !(GetWindowLongA(control, GWL_STYLE) & ES_MULTILINE))
     SendMessageA(control, EM_SETSEL, 0, -1);
   ::SetFocus(control);
-  UpdateLook();
 }
 
 void TDialogKeys::Refocus(const Order& order, HWND lost, HWND page) {
@@ -226,9 +225,8 @@ void TDialogKeys::Refocus(const Order& order, HWND lost, HWND page) {
   FocusControl(target);
 }
 
-void TDialogKeys::UpdateLook() {
+void TDialogKeys::UpdateLook(HWND focus) {
   // The push button with the focus alone looks default, otherwise every default button does.
-  HWND focus = GetFocus();
   TButton* focused = Ours(focus) ? ButtonOf(focus) : nullptr;
   std::vector<TButton*> buttons;
   CollectButtons(&form_, buttons);
@@ -283,7 +281,8 @@ void TDialogKeys::Change(TControl& control, TControlChange change, const std::fu
   if (apply) apply();
   if (change == TControlChange::Scrolled) {
     // A page the keyboard has just entered, scrolled by the program (to a section, say): the focus
-    // follows into what the user now sees.
+    // follows into what the user now sees. The user's own scrolling (the wheel, the scroll bar)
+    // starts with input that has ended the hold (Input), and moves no focus.
     const HWND now = GetFocus();
     if (!entered_ || now != entered_ || !IsChild(h, now)) return;
     const Order order = TabOrder();
@@ -292,7 +291,7 @@ void TDialogKeys::Change(TControl& control, TControlChange change, const std::fu
     return;
   }
   if (auto* radio = dynamic_cast<TRadioButton*>(&control)) UpdateGroup(*radio);
-  if (change == TControlChange::MadeDefault) UpdateLook();
+  if (change == TControlChange::MadeDefault) UpdateLook(GetFocus());
   if (!check) return;
   const Order order = TabOrder();
   if (InReach(order, GetFocus())) return;
@@ -314,9 +313,12 @@ void TDialogKeys::Shown() {
   if (!InReach(order, focus)) Refocus(order, nullptr, nullptr);
 }
 
+void TDialogKeys::FocusMoved(HWND to) { UpdateLook(to); }
+
 bool TDialogKeys::Activated(bool active) {
   if (!active) {
     entered_ = nullptr;
+    lead_ = 0;
     const HWND focus = GetFocus();
     if (focus && IsChild(Root(), focus)) lastFocus_ = focus;
     return false;
@@ -360,33 +362,131 @@ void TDialogKeys::MoveWithArrow(const Order& order, HWND from, bool backwards) {
   if (auto* reached = dynamic_cast<TRadioButton*>(TControl::FromHandle(next))) reached->SetChecked(true);
 }
 
-bool TDialogKeys::Key(MSG& msg) {
-  const UINT m = msg.message;
-  if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return false;
-  // The user acts: a page the keyboard entered is the user's now.
-  entered_ = nullptr;
-  if (m == WM_CHAR || m == WM_SYSCHAR) {
-    // A double-byte character comes as its lead byte and then its trail byte, which may be an
-    // ASCII letter (時 is 95 72, "r"): the pair goes to the focus as the one character it is, in
-    // the wide form that the system's controls take whole, and neither byte is a mnemonic.
-    if (lead_) {
-      const char pair[2] = {static_cast<char>(lead_), static_cast<char>(msg.wParam)};
+bool TDialogKeys::Input(MSG& msg) {
+  switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      // The user acts: a page the keyboard entered is the user's now.
+      entered_ = nullptr;
       lead_ = 0;
-      WCHAR c;
-      if (msg.wParam <= 0xFF && MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, pair, 2, &c, 1) == 1) {
-        CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(msg.hwnd, GCLP_WNDPROC)), msg.hwnd, m, c,
-                        msg.lParam);
+      return Key(msg);
+    case WM_CHAR:
+    case WM_SYSCHAR:
+      entered_ = nullptr;
+      return Character(msg);
+    case WM_MOUSEWHEEL:
+      entered_ = nullptr;
+      lead_ = 0;
+      return Wheel(msg);
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      lead_ = 0;
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+    case WM_NCXBUTTONDOWN:
+    case WM_NCXBUTTONDBLCLK:
+      // A click (on a control, a scroll bar, the frame) is the user's too, whatever it does next.
+      entered_ = nullptr;
+      lead_ = 0;
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TDialogKeys::Wheel(const MSG& msg) {
+  // The component under the pointer: the window itself, or the one it lies in (the edit of an
+  // editable combo box).
+  TControl* control = nullptr;
+  for (HWND w = msg.hwnd; w && w != Root() && !control; w = GetParent(w)) control = TControl::FromHandle(w);
+  if (!control || control->WheelScrollsContent()) return false;
+  // A control the user has picked takes the wheel as its own (a list with the focus goes to its
+  // next item, an open list scrolls).
+  const HWND h = control->Handle();
+  const HWND focus = GetFocus();
+  if (focus && (focus == h || IsChild(h, focus))) return false;
+  // Any other gives it to the page under it, as the system passes on a wheel that a window leaves
+  // to its parent.
+  const HWND parent = GetParent(h);
+  if (!parent) return false;
+  SendMessageA(parent, msg.message, msg.wParam, msg.lParam);
+  return true;
+}
+
+namespace {
+
+// The code page of the input language, in which a narrow window gets its characters.
+UINT InputCodePage() {
+  const LANGID language = LOWORD(reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0)));
+  DWORD page = 0;
+  if (!GetLocaleInfoA(MAKELCID(language, SORT_DEFAULT), LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                      reinterpret_cast<LPSTR>(&page), sizeof page) ||
+      page == 0) {
+    return CP_ACP;  // a language with no narrow code page of its own
+  }
+  return page;
+}
+
+}  // namespace
+
+bool TDialogKeys::Character(MSG& msg) {
+  if (msg.wParam > 0xFF) {
+    lead_ = 0;
+    return false;
+  }
+  const BYTE byte = static_cast<BYTE>(msg.wParam);
+  // A double-byte character comes as its lead byte and then its trail byte, which may be an
+  // ASCII letter (時 is 95 72, "r"): the two are joined, and neither is a mnemonic. Wine's narrow
+  // edit control would take each byte as a character of its own, where Windows' joins them; given
+  // whole, the character is whole on both.
+  if (lead_) {
+    const char pair[2] = {static_cast<char>(lead_), static_cast<char>(byte)};
+    const UINT page = leadPage_;
+    lead_ = 0;
+    WCHAR c;
+    if (MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, pair, 2, &c, 1) == 1) {
+      // Through the control's own window procedure (and the toolkit's guard) as any character;
+      // typed with Alt it is nothing at all.
+      if (msg.message == WM_CHAR) {
+        if (TControl::FromHandle(msg.hwnd)) {
+          SendMessageA(msg.hwnd, WM_UNICHAR, c, msg.lParam);
+        } else {
+          // A window of a control that is no component (the edit of a combo box): its class
+          // takes the character in its wide form.
+          CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(msg.hwnd, GCLP_WNDPROC)), msg.hwnd, WM_CHAR, c,
+                          msg.lParam);
+        }
       }
       return true;
     }
-    if (msg.wParam > 0xFF) return false;
-    if (IsDBCSLeadByte(static_cast<BYTE>(msg.wParam))) {
-      lead_ = static_cast<BYTE>(msg.wParam);
+    // No trail byte: the lone lead byte means nothing, and this byte is taken as itself.
+  }
+  if (byte >= 0x80) {
+    const UINT page = InputCodePage();
+    if (IsDBCSLeadByteEx(page, byte)) {
+      lead_ = byte;
+      leadPage_ = page;
       return true;
     }
-  } else {
-    lead_ = 0;
   }
+  return Key(msg);
+}
+
+bool TDialogKeys::Key(MSG& msg) {
+  const UINT m = msg.message;
   const HWND root = Root();
   const HWND focus = GetFocus();
   const bool inside = focus && focus != root && IsChild(root, focus);

@@ -1,10 +1,11 @@
 // The keyboard of a form, in one place, as the platform's dialog manager is a dialog's: the tab
 // order, which controls the user can reach, the radio groups, where the keyboard enters a page, the
 // default button, where the focus goes when its control leaves the user's reach, and the dialog
-// keys themselves (Tab, Shift+Tab, the arrows, Enter, Esc, mnemonics). Each form has one
-// (TForm::Keys). Components tell it of every change that can take the focus out of reach, change
-// a radio group or the default button through one hook, Change; nothing else moves the focus or
-// sets a group's tab stop.
+// keys themselves (Tab, Shift+Tab, the arrows, Enter, Esc, mnemonics); and what the mouse does to
+// the focus and to what follows it. Each form has one (TForm::Keys). Components tell it of every
+// change that can take the focus out of reach, change a radio group or the default button through
+// one hook, Change, and of every focus that comes or goes, FocusMoved; nothing else moves the focus
+// or sets a group's tab stop.
 //
 // - The tab order is the order of the windows (stacking order, containers entered in place). A
 //   control takes part while the user can reach it: it and its containers are shown and enabled,
@@ -18,16 +19,25 @@
 //   push buttons is entered at its default button, so that Enter does what it did.
 // - The focus never stays out of reach. A page brought to front takes it from a page that went
 //   behind, at the page's entry, else at the page chooser (the control through which the user
-//   chooses the page, which is always in view); scrolled by the program before the user acts, the
-//   page is entered afresh in what the user now sees. A control hidden or disabled hands the focus
-//   on to the entry of its nearest container the user can still reach. A form shows with the focus
-//   at its entry; used again, it gets back the focus it had.
+//   chooses the page, which is always in view); scrolled by the program before the user acts (a
+//   key, a click, the wheel), the page is entered afresh in what the user now sees. The user's own
+//   scrolling never moves the focus. A control hidden or disabled hands the focus on to the entry
+//   of its nearest container the user can still reach. A form shows with the focus at its entry;
+//   used again, it gets back the focus it had.
 // - Enter presses the push button with the focus, otherwise the first default button the user
 //   can reach; the push button with the focus alone looks default, otherwise every default button
-//   does. Esc does nothing: the forms have no cancel button.
-// - A double-byte character comes to a narrow window as two WM_CHAR, lead byte then trail byte,
-//   and its trail byte may be an ASCII letter: the pair goes to the focus as the one character it
-//   is (the system's narrow edit control would take each byte alone) and is never a mnemonic.
+//   does, however the focus came there (a key, a click, the program, a return from another
+//   window). Esc does nothing: the forms have no cancel button.
+// - The wheel goes to the window under the pointer. A control there that the user has not picked
+//   (it does not hold the focus) and whose value the wheel would change (a closed list) or that
+//   has nothing of its own to scroll hands the wheel on to the page under it, which scrolls; only
+//   a control that scrolls a content of its own (a memo, a tree, a page) takes it without the
+//   focus.
+// - A double-byte character comes to a narrow window as two WM_CHAR, lead byte then trail byte, in
+//   the code page of the input language, and its trail byte may be an ASCII letter: the pair is
+//   joined and goes to the focus as the one character it is (WM_UNICHAR, TControl), and neither
+//   byte is a mnemonic. A lead byte waits for its trail byte only until other input comes or the
+//   form is left; a byte that cannot follow it is taken as itself.
 #pragma once
 
 #include <windows.h>
@@ -71,9 +81,12 @@ class TDialogKeys {
   // A control asks for the next control (wp: backwards) or names one (lp non-zero), as
   // WM_NEXTDLGCTL does.
   void NextControl(WPARAM wp, LPARAM lp);
-  // The dialog keys of a message for the form; true when done with it, false to translate and
-  // dispatch it as any message.
-  bool Key(MSG& msg);
+  // The user's input to the form, as it leaves the queue: the dialog keys, the characters, the
+  // mouse buttons and the wheel. True when done with the message, false to translate and dispatch
+  // it as any message.
+  bool Input(MSG& msg);
+  // The focus came to (`to` is the focus now) or left a window of the form, however it moved.
+  void FocusMoved(HWND to);
 
   // The button Enter presses while the focus is on no push button; nullptr when none.
   TButton* DefaultButton() const;
@@ -109,11 +122,17 @@ class TDialogKeys {
   HWND MnemonicTarget(const Order& order, HWND from, unsigned char letter) const;
   TButton* ReachableDefault(const Order& order) const;
 
+  bool Key(MSG& msg);
+  bool Character(MSG& msg);
+  // Hands the wheel over a control the user has not picked on to the page under it.
+  bool Wheel(const MSG& msg);
+
   // Moves the focus, which left the user's reach, to `page`'s entry (a page brought to front), else
   // to the entry of the nearest container of `lost` the user can reach.
   void Refocus(const Order& order, HWND lost, HWND page);
   void FocusControl(HWND control);
-  void UpdateLook();
+  // The look of the default buttons while `focus` has the focus.
+  void UpdateLook(HWND focus);
   void UpdateGroup(TRadioButton& radio);
   void MoveWithArrow(const Order& order, HWND from, bool backwards);
   bool Press(TButton* button);
@@ -123,6 +142,7 @@ class TDialogKeys {
   HWND lastFocus_ = nullptr;  // the focused control when the form was last deactivated
   HWND entered_ = nullptr;    // where a page brought to front took the focus, until the user acts
   BYTE lead_ = 0;             // the lead byte of a double-byte character whose trail byte is to come
+  UINT leadPage_ = 0;         // the code page it came in
 };
 
 // The letter a caption marks with "&" ("&&" is a plain "&"), upper-cased; 0 when none.

@@ -34,6 +34,8 @@ class TMemo : public TControl {
   void SaveToFile(const std::string& path) const;
 
  protected:
+  // Its lines scroll under the wheel.
+  bool WheelScrollsContent() const override { return true; }
   TColor DefaultColor() const override { return clWindow; }
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 

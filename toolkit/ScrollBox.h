@@ -27,6 +27,7 @@ class TScrollBox : public TWinControl {
   void BringIntoView(TControl* control) override { ScrollInView(control); }
 
  protected:
+  bool WheelScrollsContent() const override { return true; }
   TColor DefaultColor() const override { return clBtnFace; }
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 

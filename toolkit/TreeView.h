@@ -63,6 +63,8 @@ class TTreeView : public TControl {
   TTVChangedEvent OnChange;
 
  protected:
+  // Its nodes scroll under the wheel; the selection stays.
+  bool WheelScrollsContent() const override { return true; }
   TColor DefaultColor() const override { return clWindow; }
   bool HandleNotify(NMHDR* hdr, LRESULT& result) override;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "Toolkit.h"
 #include "compname.h"
 #include "keys.h"
+#include "responder.h"
 
+using krevtest::MiddleOf;
 using krevtest::PressKey;
 
 namespace {
@@ -233,6 +236,123 @@ TEST(ToolkitKeyboard, AChineseCharacterPressesNoButton) {
 
 namespace {
 
+// An edit with a key filter of its own, as a component may have: it sees every character typed
+// into it, a Chinese one whole, and refuses the one it is told to with an error.
+class FilteredEdit : public TEdit {
+ public:
+  std::vector<WPARAM> seen;
+  WPARAM refuse = 0;
+
+ protected:
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (msg == WM_CHAR || msg == WM_UNICHAR) {
+      seen.push_back(wp);
+      if (wp == refuse) throw EToolkitError("refused");
+    }
+    return TEdit::WndProc(msg, wp, lp);
+  }
+};
+
+class FilterForm : public TForm {
+ public:
+  FilterForm() : TForm("TKeyFilterForm") {
+    SetClientSize(200, 60);
+    BuildLayout<FilterForm>(this, {{&edit, "edit", "", 8, 8, 180, 21, ""}});
+  }
+  FilteredEdit edit;
+};
+
+}  // namespace
+
+// A Chinese character takes the road every character takes: through the control's own window
+// procedure, where its filter sees it whole, and the toolkit's guard, which shows what the filter
+// throws and goes on.
+TEST(ToolkitKeyboard, AChineseCharacterTakesTheRoadOfEveryCharacter) {
+  FilterForm f;
+  f.Show();
+  Application.ProcessMessages();
+  ASSERT_EQ("edit", FocusName());
+  for (wchar_t c : {L'a', wchar_t(0x6642), L'b'}) krevtest::TypeChar(c);
+  EXPECT_EQ((std::vector<WPARAM>{'a', 0x6642, 'b'}), f.edit.seen);
+  EXPECT_EQ("a時b", f.edit.Text());
+  f.edit.refuse = 0x767C;
+  auto box = krevtest::ExpectBox(Application.Title(), IDOK);
+  krevtest::TypeChar(0x767C);
+  const krevtest::SeenWindow seen = box.get();
+  EXPECT_TRUE(seen.found) << "the filter's error was not shown";
+  EXPECT_EQ("refused.", seen.text);
+  EXPECT_EQ("a時b", f.edit.Text());
+  krevtest::TypeChar(0x9EDE);
+  EXPECT_EQ("a時b點", f.edit.Text()) << "the form goes on";
+  f.Close();
+}
+
+namespace {
+
+// Bytes of characters for the focus `to`, one WM_CHAR each, taken by the toolkit's message loop.
+// Only the loop itself can take a lone lead byte: the system joins the bytes of a character posted
+// to a window one at a time before the loop sees them.
+void GiveBytes(HWND to, std::initializer_list<unsigned char> bytes) {
+  for (unsigned char b : bytes) {
+    MSG msg = {to, WM_CHAR, b, 1, GetMessageTime(), {0, 0}};
+    Application.DispatchOne(msg);
+  }
+  Application.ProcessMessages();
+}
+
+}  // namespace
+
+// A lead byte waits for its trail byte only until other input comes or the form is left; a byte
+// that cannot be a trail byte is taken as itself; what is a lead byte depends on the code page of
+// the input language. In each case the byte "N" afterwards is the letter, which presses "&Next".
+TEST(ToolkitKeyboard, ALeadByteWaitsOnlyForItsTrailByte) {
+  PagesForm f;
+  TForm other("TKeyOtherForm");
+  f.Show();
+  Application.ProcessMessages();
+  const struct {
+    const char* what;
+    std::function<void()> between;
+  } rows[] = {
+      {"a click", [&] { krevtest::ClickAt(MiddleOf(f.radioA.Handle())); }},
+      {"a notch of the wheel", [&] { krevtest::WheelAt(MiddleOf(f.chk0.Handle()), -1); }},
+      {"the form left and used again",
+       [&] {
+         other.Show();
+         Application.ProcessMessages();
+         f.Show();
+         Application.ProcessMessages();
+       }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    f.Go(0);
+    SetFocus(f.chk0.Handle());
+    GiveBytes(f.chk0.Handle(), {0xB7});  // the lead byte of 種 (B7 4E, "N")
+    r.between();
+    GiveBytes(GetFocus(), {'N'});
+    EXPECT_EQ(1, f.pages.ActivePageIndex()) << "\"N\" was taken for the trail byte";
+  }
+  other.Close();
+  // No trail byte: the lead byte goes, the byte after it stays.
+  f.Go(0);
+  SetFocus(f.edit0.Handle());
+  SendMessageA(f.edit0.Handle(), EM_SETSEL, 0, -1);
+  GiveBytes(f.edit0.Handle(), {0xB7, '5', 0xB7, 0x4E});
+  EXPECT_EQ("5種", f.edit0.Text());
+  // Under an English input language the byte B7 is a character of its own ("·"), no lead byte.
+  const HKL chinese = GetKeyboardLayout(0);
+  ASSERT_TRUE(LoadKeyboardLayoutA("00000409", KLF_ACTIVATE));
+  ASSERT_EQ(0x0409, LOWORD(reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0))));
+  SetFocus(f.chk0.Handle());
+  GiveBytes(f.chk0.Handle(), {0xB7, 'N'});
+  EXPECT_EQ(1, f.pages.ActivePageIndex()) << "B7 was taken for a lead byte";
+  ActivateKeyboardLayout(chinese, 0);
+  f.Close();
+}
+
+namespace {
+
 // Pages stacked as the settings centre stacks them, and a button beside them through which the
 // user chooses the page: a scroll box of ten check boxes, 100 pixels apart, taller than its view;
 // a panel with a button; and a scroll box whose one control lies below its view.
@@ -303,6 +423,49 @@ TEST(ToolkitKeyboard, APageBroughtToFrontTakesTheFocusWhereTheUserSeesIt) {
   f.boxes[4].Hide();
   EXPECT_EQ("box5", FocusName());
   EXPECT_EQ(350, f.scroll.VertPosition());
+  f.Close();
+}
+
+// After the program entered a page, the user's own scrolling (the wheel, the scroll bar) leaves
+// the focus where it is, even out of view; the program's scroll before the user acts still takes
+// it into view.
+TEST(ToolkitKeyboard, TheUsersScrollingNeverMovesTheFocus) {
+  StackForm f;
+  f.Show();
+  Application.ProcessMessages();
+  RECT r;
+  GetWindowRect(f.scroll.Handle(), &r);
+  const int bar = GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const struct {
+    const char* how;
+    POINT at;
+    bool wheel;
+    int position;  // afterwards
+  } user[] = {
+      {"three notches of the wheel over the page", {r.left + 200, r.top + 150}, true, 72},
+      {"three notches of the wheel over a box", MiddleOf(f.boxes[1].Handle()), true, 72},
+      {"a click on the scroll bar below its thumb", {r.right - bar, r.bottom - 30}, false, 200},
+  };
+  for (const auto& u : user) {
+    SCOPED_TRACE(u.how);
+    f.scroll.SetVertPosition(0);
+    f.panel.BringToFront();
+    f.scroll.BringToFront();
+    ASSERT_EQ("box0", FocusName()) << "the program entered the page";
+    if (u.wheel) {
+      krevtest::WheelAt(u.at, -3);
+    } else {
+      krevtest::ClickAt(u.at);
+    }
+    EXPECT_EQ(u.position, f.scroll.VertPosition());
+    EXPECT_EQ("box0", FocusName()) << "the user's scroll moved the focus";
+  }
+  f.scroll.SetVertPosition(0);
+  f.panel.BringToFront();
+  f.scroll.BringToFront();
+  ASSERT_EQ("box0", FocusName());
+  f.scroll.SetVertPosition(150);
+  EXPECT_EQ("box2", FocusName()) << "the program's scroll takes the focus into view";
   f.Close();
 }
 
