@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e.h"
+#include "input.h"
 #include "person.h"
 
 namespace e2e {
@@ -748,6 +749,107 @@ TEST_F(CfgKeys, ChineseCharactersTypedOnAButtonPressNothing) {
   Close(main_);
   EXPECT_EQ(0, cfg_->WaitExit());
   EXPECT_TRUE(ReadAllValues().empty());
+}
+
+// ---- the mouse
+
+BOOL CALLBACK AddLookingDefault(HWND h, LPARAM lp) {
+  if (ClassOf(h) == "Button" && (GetWindowLongA(h, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+    reinterpret_cast<std::vector<std::string>*>(lp)->push_back(NameOf(h));
+  return TRUE;
+}
+
+// The push buttons of the window `root` that wear the default frame.
+std::vector<std::string> LookingDefault(HWND root) {
+  std::vector<std::string> names;
+  EnumChildWindows(root, AddLookingDefault, reinterpret_cast<LPARAM>(&names));
+  return names;
+}
+
+// With the pointer resting on a closed list of the settings page, the wheel scrolls the page to its
+// end and back, and no list the pointer passes over changes its setting, nor does the focus move.
+// Picked by the user, the list takes a notch as its next item, the page staying, and OK stores it.
+TEST_F(CfgKeys, TheWheelScrollsTheSettingsPageAndChangesOnlyAListTheUserPicked) {
+  WriteDword(HKEY_CURRENT_USER, "属性设置保存提示", 0);
+  ASSERT_NO_FATAL_FAILURE(Start());
+  HWND list = Find(main_, "cbxMaxNCand");
+  ASSERT_EQ("5个", Text(list));
+  ASSERT_EQ(0, SettingsPosition(main_));
+  const std::string focus = person_->FocusName();
+  const Snapshot before = StateOf(main_);
+  const POINT at = krevtest::MiddleOf(list);
+  int end = 0;
+  for (int i = 0; i < 400 && (i == 0 || SettingsPosition(main_) != end); ++i) {
+    end = SettingsPosition(main_);
+    ASSERT_TRUE(person_->Wheel(at, -1));
+  }
+  EXPECT_GT(end, 1000) << "the page did not scroll down its length";
+  for (int i = 0; i < 400 && SettingsPosition(main_) > 0; ++i) ASSERT_TRUE(person_->Wheel(at, 1));
+  EXPECT_EQ(0, SettingsPosition(main_));
+  EXPECT_EQ(before, StateOf(main_)) << "a control under the pointer changed";
+  EXPECT_TRUE(FocusOn(*person_, focus));
+  // Picked: a click drops the list open and Esc closes it as it was.
+  ASSERT_TRUE(person_->Click(list));
+  ASSERT_TRUE(person_->Press(VK_ESCAPE));
+  ASSERT_TRUE(FocusOn(*person_, "cbxMaxNCand"));
+  ASSERT_EQ("5个", Text(list));
+  ASSERT_TRUE(person_->Wheel(krevtest::MiddleOf(list), -1));
+  EXPECT_EQ("6个", Text(list));
+  EXPECT_EQ(0, SettingsPosition(main_));
+  ASSERT_TRUE(person_->Press(VK_RETURN) || !cfg_->Running());
+  EXPECT_EQ(0, cfg_->WaitExit());
+  EXPECT_EQ(6u, ReadAllValues()["每页最多候选个数"].dword());
+}
+
+// The default frame is on the button Enter presses: the push button with the focus, whether a
+// click put it there or the user came back to it from a box or another program's window.
+TEST_F(CfgKeys, TheDefaultFrameIsOnTheButtonEnterPresses) {
+  WriteDword(HKEY_CURRENT_USER, "属性设置保存提示", 0);
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(std::vector<std::string>{"btnOK"}, LookingDefault(main_));
+  // 保存 clicked saves, and tells in a box that it made the user word library, which was missing;
+  // back from the box the focus is on 保存, and Enter saves again, the window staying.
+  ASSERT_TRUE(person_->Click(Find(main_, "btnApply")));
+  HWND made = WaitDialog(kWordlibResetCaption);
+  ASSERT_TRUE(made) << "no box told of the word library made";
+  ASSERT_TRUE(person_->Press(VK_RETURN));
+  ASSERT_TRUE(WaitGone(made));
+  ASSERT_TRUE(person_->Settled());
+  ASSERT_TRUE(FocusOn(*person_, "btnApply"));
+  EXPECT_EQ(std::vector<std::string>{"btnApply"}, LookingDefault(main_));
+  ASSERT_TRUE(ReadAllValues().count("输入风格"));
+  krevtest::DeleteValue(HKEY_CURRENT_USER, krevtest::kSettingsKey, "输入风格");
+  ASSERT_TRUE(person_->Press(VK_RETURN));
+  EXPECT_TRUE(ReadAllValues().count("输入风格")) << "Enter did not press 保存";
+  ASSERT_TRUE(cfg_->Running()) << "Enter pressed 确定";
+  // (&C) clicked asks before it resets; answered No, the user is back at (&C), which Enter presses.
+  ASSERT_TRUE(ShowPage(main_, "用户词库管理", "scbxWordlibMgr"));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "clicked" : "Enter");
+    ASSERT_TRUE(round == 0 ? person_->Click(Find(main_, "btnWLReset")) : person_->Press(VK_RETURN));
+    HWND box = WaitDialog(kWordlibResetCaption);
+    ASSERT_TRUE(box) << "the reset did not ask";
+    ASSERT_TRUE(person_->Click(GetDlgItem(box, IDNO)));
+    ASSERT_TRUE(WaitGone(box));
+    ASSERT_TRUE(person_->Settled());
+    ASSERT_TRUE(FocusOn(*person_, "btnWLReset"));
+    EXPECT_EQ(std::vector<std::string>{"btnWLReset"}, LookingDefault(main_));
+  }
+  // (&M) clicked starts the merge tool, whose window comes in front; back at the window, the
+  // focus and the frame are on (&M), and Enter starts the tool once more.
+  const std::vector<HWND> before = TopWindows(0, "#32770");
+  krevtest::SendClickAt(krevtest::MiddleOf(Find(main_, "btnLexJoin")));
+  HWND tool = WaitDialog(kLexjoinCaption);
+  ASSERT_TRUE(tool) << "the merge tool did not start";
+  ASSERT_TRUE(person_->Front(main_));
+  ASSERT_TRUE(person_->Settled());
+  ASSERT_TRUE(FocusOn(*person_, "btnLexJoin"));
+  EXPECT_EQ(std::vector<std::string>{"btnLexJoin"}, LookingDefault(main_));
+  krevtest::SendKey(VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return TopWindows(0, "#32770").size() == before.size() + 2; })) << "Enter did not press (&M)";
+  for (HWND h : TopWindows(0, "#32770")) {
+    if (Text(h) == kLexjoinCaption) PostMessageA(h, WM_COMMAND, IDOK, 0);
+  }
 }
 
 // ---- minimising and restoring, by each route a shell takes
