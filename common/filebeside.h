@@ -75,10 +75,16 @@ class NewFileBeside {
   bool Write(const void* data, DWORD size, WriteCall write = ::WriteFile);
   // Has the system write the new file's content to the disk through `flush` (the platform's
   // FlushFileBuffers unless a caller's seam stands in), closes it and, when both succeeded, moves it
-  // over the target, the move itself written through to the disk. Until the content is on the disk
-  // the old file must stay: a rename that reaches the disk before the data would leave, after a
-  // crash or a power cut, the new name over an empty or damaged file and the old one gone. Anything
-  // but Replaced deletes the new file. The object holds no file afterwards.
+  // over the target. Until the content is on the disk the old file must stay: a rename that reaches
+  // the disk before the data would leave, after a crash or a power cut, the new name over an empty or
+  // damaged file and the old one gone. Anything but Replaced deletes the new file. The object holds
+  // no file afterwards.
+  //
+  // The move asks for write-through (MOVEFILE_WRITE_THROUGH). On Windows the call then returns only
+  // once the move is on the disk, so after a success the target holds the new content even if the
+  // power fails at once. Under Wine the flag does nothing: the move is a plain rename and the folder
+  // is not flushed, so a power cut just after a reported success can bring back the old file, whole.
+  // Either way the rename replaces the target in one step: it is never empty, partial or missing.
   Result Commit(FlushCall flush = ::FlushFileBuffers);
   // Closes and deletes the new file, if the object holds one.
   void Abandon();
