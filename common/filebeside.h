@@ -37,8 +37,8 @@ bool SameFile(const FileId& a, const FileId& b);
 // beside it (CreateFileBeside), Write fills it, and Commit has the system put it on the disk, closes
 // it, checks the close and moves it over the target. A new file that is not committed is closed and
 // deleted by Abandon or on destruction, and so is one whose Commit fails: a failure at any step
-// leaves the target as it was and nothing beside it. The object reports what failed; its user words
-// the error.
+// leaves the target as it was and nothing beside it. The object reports what failed and the
+// system's error for it; its user words the error.
 class NewFileBeside {
  public:
   using WriteCall = BOOL(WINAPI*)(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped);
@@ -86,6 +86,10 @@ class NewFileBeside {
   // is not flushed, so a power cut just after a reported success can bring back the old file, whole.
   // Either way the rename replaces the target in one step: it is never empty, partial or missing.
   Result Commit(FlushCall flush = ::FlushFileBuffers);
+  // After a Commit that failed, the system's error of the step that failed (the flush, the close or
+  // the move), as that call left it, not what the clean-up after it left; ERROR_INVALID_HANDLE when
+  // there was no file to commit. ERROR_SUCCESS after a Replaced and until the first Commit.
+  DWORD Error() const { return error_; }
   // Closes and deletes the new file, if the object holds one.
   void Abandon();
 
@@ -94,6 +98,7 @@ class NewFileBeside {
   std::string target_;
   std::string newPath_;
   FileId targetId_;
+  DWORD error_ = ERROR_SUCCESS;
 };
 
 }  // namespace krev
