@@ -63,8 +63,10 @@ HANDLE CreateFileBeside(const std::string& target, std::string* newPath) {
   std::string name;
   for (unsigned i = 0; i < kMaxNames && NameBeside(fullTarget, nameStart, i, &name); ++i) {
     if (AsciiLower(name) == targetLower) continue;
-    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    // Shared for deletion: a new file whose handle fails to close can still be deleted, and goes
+    // once the handle does.
+    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       *newPath = name;
       return h;

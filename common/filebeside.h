@@ -9,13 +9,14 @@
 
 namespace krev {
 
-// Creates, exclusively and open for writing, the new file for `target` and gives its full path in
-// `newPath`. Its name is the target's full path with the last characters of the file name replaced
-// by "~" and a counter (by one letter or digit for a one-character name): the first such name that
-// nothing has taken, the target's own passed over. It never splits a double-byte character nor ends
-// in a dot or blank. INVALID_HANDLE_VALUE when the target has no full path shorter than MAX_PATH
-// that ends in a file name, when every name is taken, or when the folder takes no new file; the
-// caller moves the new file into place once it is complete, or deletes it.
+// Creates, exclusively and open for writing (shared for reading and for deletion, not for writing),
+// the new file for `target` and gives its full path in `newPath`. Its name is the target's full path
+// with the last characters of the file name replaced by "~" and a counter (by one letter or digit
+// for a one-character name): the first such name that nothing has taken, the target's own passed
+// over. It never splits a double-byte character nor ends in a dot or blank. INVALID_HANDLE_VALUE
+// when the target has no full path shorter than MAX_PATH that ends in a file name, when every name
+// is taken, or when the folder takes no new file; the caller moves the new file into place once it
+// is complete, or deletes it.
 HANDLE CreateFileBeside(const std::string& target, std::string* newPath);
 
 // What names a file whatever the spelling of its path: the volume and file index, and the full
@@ -37,8 +38,12 @@ bool SameFile(const FileId& a, const FileId& b);
 // beside it (CreateFileBeside), Write fills it, and Commit has the system put it on the disk, closes
 // it, checks the close and moves it over the target. A new file that is not committed is closed and
 // deleted by Abandon or on destruction, and so is one whose Commit fails: a failure at any step
-// leaves the target as it was and nothing beside it. The object reports what failed and the
-// system's error for it; its user words the error.
+// leaves the target as it was and nothing beside it. The new file is shared for deletion, so that
+// even one whose handle would not close is deleted: it goes when that handle does, at the latest
+// with the process. Only another program that holds it open without sharing it for deletion (a
+// scanner reading it, say) keeps it from being deleted; it then stays beside the target, which is
+// still as it was. The object reports what failed and the system's error for it; its user words
+// the error.
 class NewFileBeside {
  public:
   using WriteCall = BOOL(WINAPI*)(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped);

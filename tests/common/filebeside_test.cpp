@@ -254,15 +254,13 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
     // A handle the system will not close. (Closing it behind the object's back instead would let
     // another thread's new handle take its number before the object's close.)
     const HANDLE h = replacement.Handle();
-    const std::string newPath = replacement.NewPath();
     ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, HANDLE_FLAG_PROTECT_FROM_CLOSE));
     EXPECT_EQ(NewFileBeside::Result::NotClosed, replacement.Commit());
     EXPECT_NE(DWORD(ERROR_SUCCESS), replacement.Error());
     EXPECT_EQ(kOld, ReadFileBytes(target));
-    // The new file could not be deleted while it was open; it goes once its handle may close.
+    // The new file is deleted although it is still open; it goes with the handle.
     ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, 0));
     ASSERT_TRUE(CloseHandle(h));
-    DeleteFileA(newPath.c_str());
   }
   ExpectUntouched();
   NewFileBeside never;
