@@ -35,6 +35,7 @@ struct CodecRunState {
   std::string targetPath;
   krev::NewFileBeside target;  // the new file beside the target; moved into place only on CODEC_OK
   krev::FileId newId;
+  DWORD systemError = ERROR_SUCCESS;  // the error of the first system call that failed the run
   bool signalsRouted = false;
   void (*prevInt)(int) = SIG_DFL;
   void (*prevTerm)(int) = SIG_DFL;
@@ -55,8 +56,14 @@ void Diag(const std::string& name, const char* what) {
   if (HaveStdErr()) std::fprintf(stderr, "%s: %s: %s\n", g_Run.prog, name.c_str(), what);
 }
 
-void SystemDiag(const std::string& name) {
+// A system call failed with `error`, taken right after that call: whatever ran since (the printing
+// here, a clean-up) may have left another error behind. The description that is not printed would
+// be read from the thread's last error, so it holds `error` then; the run keeps the first for its
+// caller.
+void SystemDiag(const std::string& name, DWORD error) {
+  if (g_Run.systemError == ERROR_SUCCESS) g_Run.systemError = error;
   if (HaveStdErr()) std::fprintf(stderr, "%s: %s: ", g_Run.prog, name.c_str());
+  SetLastError(error);
   IgnoreSystemError(name.c_str());
   if (HaveStdErr()) std::fputc('\n', stderr);
 }
@@ -91,23 +98,16 @@ bool OpenTarget(const char* target) {
 }
 
 // Ends the new file with the run's status: put on the disk, closed and moved over the target on
-// CODEC_OK, deleted otherwise. A flush, close or move that fails makes the run an error.
+// CODEC_OK, deleted otherwise. A flush, close or move that fails makes the run an error, with the
+// error of the step that failed.
 int CloseTarget(int status) {
   if (!g_Run.target.IsOpen()) return status;
   if (status != CODEC_OK) {
     g_Run.target.Abandon();
     return status;
   }
-  switch (g_Run.target.Commit(LexVaultCalls.FlushFileBuffers)) {
-    case krev::NewFileBeside::Result::Replaced:
-      return CODEC_OK;
-    case krev::NewFileBeside::Result::NotFlushed:
-    case krev::NewFileBeside::Result::NotMoved:
-      SystemDiag(g_Run.targetPath);
-      return CODEC_ERROR;
-    case krev::NewFileBeside::Result::NotClosed:
-      break;
-  }
+  if (g_Run.target.Commit(LexVaultCalls.FlushFileBuffers) == krev::NewFileBeside::Result::Replaced) return CODEC_OK;
+  SystemDiag(g_Run.targetPath, g_Run.target.Error());
   return CODEC_ERROR;
 }
 
@@ -305,9 +305,9 @@ void Conclude(GzResult result, const std::string& source) {
   if (outcome.status != CODEC_OK && g_Interrupted) {
     Diag(g_Run.targetPath, "interrupted");
   } else if (result == GzResult::ReadFailed) {
-    SystemDiag(source);
+    SystemDiag(source, GetLastError());
   } else if (result == GzResult::WriteFailed) {
-    SystemDiag(g_Run.targetPath);
+    SystemDiag(g_Run.targetPath, GetLastError());
   } else if (outcome.text) {
     Diag(source, outcome.text);
   }
@@ -320,7 +320,7 @@ void ProcessInput(std::string name) {
     DWORD err = name.size() >= kPathMax ? ERROR_FILENAME_EXCED_RANGE : GetLastError();
     bool missing = err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND;
     if (!g_Run.decompress || !missing || !FindCompressedName(&name, &fad)) {
-      SystemDiag(name);
+      SystemDiag(name, err);
       Raise(CODEC_ERROR);
       return;
     }
@@ -333,7 +333,7 @@ void ProcessInput(std::string name) {
   HANDLE h = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                          FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
-    SystemDiag(name);
+    SystemDiag(name, GetLastError());
     Raise(CODEC_ERROR);
     return;
   }
@@ -401,7 +401,10 @@ int RunEntry(const char* prog, const char* source, const char* target) {
       status = e.status;
     }
   }
-  return status == CODEC_OK ? 0 : -1;
+  if (status == CODEC_OK) return 0;
+  // Set last: the way back from the run may have left another error behind.
+  if (g_Run.systemError != ERROR_SUCCESS) SetLastError(g_Run.systemError);
+  return -1;
 }
 
 }  // namespace

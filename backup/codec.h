@@ -9,7 +9,9 @@
 // Statuses of a codec run; none of them is 0.
 enum CodecStatus { CODEC_OK = 16, CODEC_ERROR = 17, CODEC_WARNING = 18 };
 
-// 0 when the run ended with CODEC_OK, -1 otherwise.
+// 0 when the run ended with CODEC_OK, -1 otherwise. After -1 for a system call that failed (the
+// source not found or not read, the target not written, put on the disk, closed or moved into
+// place), the thread's last error is that call's error.
 int CompressFileTo(const char* source, const char* target);
 int DecompressFileTo(const char* source, const char* target);
 

@@ -63,8 +63,10 @@ HANDLE CreateFileBeside(const std::string& target, std::string* newPath) {
   std::string name;
   for (unsigned i = 0; i < kMaxNames && NameBeside(fullTarget, nameStart, i, &name); ++i) {
     if (AsciiLower(name) == targetLower) continue;
-    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    // Shared for deletion: a new file whose handle fails to close can still be deleted, and goes
+    // once the handle does.
+    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
       *newPath = name;
       return h;
@@ -96,7 +98,8 @@ NewFileBeside::NewFileBeside(NewFileBeside&& other) noexcept
     : handle_(other.handle_),
       target_(std::move(other.target_)),
       newPath_(std::move(other.newPath_)),
-      targetId_(std::move(other.targetId_)) {
+      targetId_(std::move(other.targetId_)),
+      error_(other.error_) {
   other.handle_ = INVALID_HANDLE_VALUE;
   other.target_.clear();
   other.newPath_.clear();
@@ -110,6 +113,7 @@ NewFileBeside& NewFileBeside::operator=(NewFileBeside&& other) noexcept {
     target_ = std::move(other.target_);
     newPath_ = std::move(other.newPath_);
     targetId_ = std::move(other.targetId_);
+    error_ = other.error_;
     other.handle_ = INVALID_HANDLE_VALUE;
     other.target_.clear();
     other.newPath_.clear();
@@ -164,9 +168,13 @@ bool NewFileBeside::Write(const void* data, DWORD size, WriteCall write) {
 
 NewFileBeside::Result NewFileBeside::Commit(FlushCall flush) {
   Result result = Result::NotClosed;
+  error_ = ERROR_INVALID_HANDLE;
   if (IsOpen()) {
+    // Each step's error is taken before the next call can overwrite it.
     const bool flushed = flush(handle_) != 0;
+    if (!flushed) error_ = GetLastError();
     const bool closed = CloseHandle(handle_) != 0;
+    if (flushed && !closed) error_ = GetLastError();
     handle_ = INVALID_HANDLE_VALUE;
     if (!flushed) {
       result = Result::NotFlushed;
@@ -174,6 +182,7 @@ NewFileBeside::Result NewFileBeside::Commit(FlushCall flush) {
       result = MoveFileExA(newPath_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                    ? Result::Replaced
                    : Result::NotMoved;
+      error_ = result == Result::Replaced ? ERROR_SUCCESS : GetLastError();
     }
   }
   if (result != Result::Replaced && !newPath_.empty()) DeleteFileA(newPath_.c_str());

@@ -9,13 +9,14 @@
 
 namespace krev {
 
-// Creates, exclusively and open for writing, the new file for `target` and gives its full path in
-// `newPath`. Its name is the target's full path with the last characters of the file name replaced
-// by "~" and a counter (by one letter or digit for a one-character name): the first such name that
-// nothing has taken, the target's own passed over. It never splits a double-byte character nor ends
-// in a dot or blank. INVALID_HANDLE_VALUE when the target has no full path shorter than MAX_PATH
-// that ends in a file name, when every name is taken, or when the folder takes no new file; the
-// caller moves the new file into place once it is complete, or deletes it.
+// Creates, exclusively and open for writing (shared for reading and for deletion, not for writing),
+// the new file for `target` and gives its full path in `newPath`. Its name is the target's full path
+// with the last characters of the file name replaced by "~" and a counter (by one letter or digit
+// for a one-character name): the first such name that nothing has taken, the target's own passed
+// over. It never splits a double-byte character nor ends in a dot or blank. INVALID_HANDLE_VALUE
+// when the target has no full path shorter than MAX_PATH that ends in a file name, when every name
+// is taken, or when the folder takes no new file; the caller moves the new file into place once it
+// is complete, or deletes it.
 HANDLE CreateFileBeside(const std::string& target, std::string* newPath);
 
 // What names a file whatever the spelling of its path: the volume and file index, and the full
@@ -37,7 +38,11 @@ bool SameFile(const FileId& a, const FileId& b);
 // beside it (CreateFileBeside), Write fills it, and Commit has the system put it on the disk, closes
 // it, checks the close and moves it over the target. A new file that is not committed is closed and
 // deleted by Abandon or on destruction, and so is one whose Commit fails: a failure at any step
-// leaves the target as it was and nothing beside it. The object reports what failed; its user words
+// leaves the target as it was and nothing beside it. The new file is shared for deletion, so that
+// even one whose handle would not close is deleted: it goes when that handle does, at the latest
+// with the process. Only another program that holds it open without sharing it for deletion (a
+// scanner reading it, say) keeps it from being deleted; it then stays beside the target, which is
+// still as it was. The object reports what failed and the system's error for it; its user words
 // the error.
 class NewFileBeside {
  public:
@@ -75,11 +80,21 @@ class NewFileBeside {
   bool Write(const void* data, DWORD size, WriteCall write = ::WriteFile);
   // Has the system write the new file's content to the disk through `flush` (the platform's
   // FlushFileBuffers unless a caller's seam stands in), closes it and, when both succeeded, moves it
-  // over the target, the move itself written through to the disk. Until the content is on the disk
-  // the old file must stay: a rename that reaches the disk before the data would leave, after a
-  // crash or a power cut, the new name over an empty or damaged file and the old one gone. Anything
-  // but Replaced deletes the new file. The object holds no file afterwards.
+  // over the target. Until the content is on the disk the old file must stay: a rename that reaches
+  // the disk before the data would leave, after a crash or a power cut, the new name over an empty or
+  // damaged file and the old one gone. Anything but Replaced deletes the new file. The object holds
+  // no file afterwards.
+  //
+  // The move asks for write-through (MOVEFILE_WRITE_THROUGH). On Windows the call then returns only
+  // once the move is on the disk, so after a success the target holds the new content even if the
+  // power fails at once. Under Wine the flag does nothing: the move is a plain rename and the folder
+  // is not flushed, so a power cut just after a reported success can bring back the old file, whole.
+  // Either way the rename replaces the target in one step: it is never empty, partial or missing.
   Result Commit(FlushCall flush = ::FlushFileBuffers);
+  // After a Commit that failed, the system's error of the step that failed (the flush, the close or
+  // the move), as that call left it, not what the clean-up after it left; ERROR_INVALID_HANDLE when
+  // there was no file to commit. ERROR_SUCCESS after a Replaced and until the first Commit.
+  DWORD Error() const { return error_; }
   // Closes and deletes the new file, if the object holds one.
   void Abandon();
 
@@ -88,6 +103,7 @@ class NewFileBeside {
   std::string target_;
   std::string newPath_;
   FileId targetId_;
+  DWORD error_ = ERROR_SUCCESS;
 };
 
 }  // namespace krev

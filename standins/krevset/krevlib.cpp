@@ -8,6 +8,14 @@
 #include "filebeside.h"
 
 namespace krevset {
+
+const TKrevsetCalls KrevsetRealCalls = {
+    ::ReadFile,
+    ::WriteFile,
+    ::FlushFileBuffers,
+};
+TKrevsetCalls KrevsetCalls = KrevsetRealCalls;
+
 namespace {
 
 const char kLibHeader[] = "KREVLEX 1";
@@ -20,7 +28,7 @@ bool ReadWhole(const std::string& path, std::string& bytes) {
   char chunk[4096];
   DWORD got = 0;
   bool ok = true;
-  while ((ok = ReadFile(f, chunk, sizeof chunk, &got, nullptr) != 0) && got > 0)
+  while ((ok = KrevsetCalls.ReadFile(f, chunk, sizeof chunk, &got, nullptr) != 0) && got > 0)
     bytes.append(chunk, got);
   CloseHandle(f);
   return ok;
@@ -30,8 +38,20 @@ bool ReadWhole(const std::string& path, std::string& bytes) {
 // that cannot be replaced is refused before anything is written.
 bool WriteWhole(const std::string& path, const std::string& bytes) {
   krev::NewFileBeside file;
-  return file.Open(path) && file.Write(bytes.data(), DWORD(bytes.size())) &&
-         file.Commit() == krev::NewFileBeside::Result::Replaced;
+  return file.Open(path) && file.Write(bytes.data(), DWORD(bytes.size()), KrevsetCalls.WriteFile) &&
+         file.Commit(KrevsetCalls.FlushFileBuffers) == krev::NewFileBeside::Result::Replaced;
+}
+
+// Copies the open file `in` into `out` a chunk at a time: a word library may be large, and only a
+// chunk of it is ever held. False when a read or a write fails.
+bool CopyInto(HANDLE in, krev::NewFileBeside& out) {
+  std::vector<char> chunk(1 << 16);
+  DWORD got = 0;
+  while (KrevsetCalls.ReadFile(in, chunk.data(), DWORD(chunk.size()), &got, nullptr)) {
+    if (got == 0) return true;
+    if (!out.Write(chunk.data(), got, KrevsetCalls.WriteFile)) return false;
+  }
+  return false;
 }
 
 bool FileExists(const std::string& path) {
@@ -101,7 +121,16 @@ bool GenerateUserWordlib(const std::string& source, const std::string& target,
                          const std::string& userDataDir) {
   if (source.empty() || target.empty() || !FileExists(source)) return false;
   EnsureUserDataDir(target, userDataDir);
-  return CopyFileA(source.c_str(), target.c_str(), FALSE) != 0;
+  // Not copied over the library in place: a power cut after the truncation or before the data is
+  // on the disk would leave the user an empty or partial library, neither the old one nor the new.
+  krev::NewFileBeside copy;
+  if (!copy.Open(target)) return false;
+  HANDLE in = CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (in == INVALID_HANDLE_VALUE) return false;
+  const bool copied = CopyInto(in, copy);
+  CloseHandle(in);
+  return copied && copy.Commit(KrevsetCalls.FlushFileBuffers) == krev::NewFileBeside::Result::Replaced;
 }
 
 bool ImportWordList(const std::string& list, const std::string& wordlib, const std::string& log) {

@@ -378,6 +378,9 @@ TEST_F(CodecTest, WriteFailureAndInterruptLeaveTheOldTarget) {
     EXPECT_EQ(ReadFileBytes(lib), kOldLibrary);
     g_writes = 0;
     EXPECT_EQ(CompressFileTo(source.c_str(), backup.c_str()), -1);
+    if (!interrupt) {
+      EXPECT_EQ(GetLastError(), DWORD(ERROR_DISK_FULL));
+    }
     EXPECT_TRUE(ReadFileBytes(backup) == goodBackup);
     ExpectOnly({"perlex.dat", "wl.LXB", "big.dat"});
   }
@@ -386,6 +389,63 @@ TEST_F(CodecTest, WriteFailureAndInterruptLeaveTheOldTarget) {
   std::raise(SIGINT);
   EXPECT_EQ(g_signalsSeen, 1);
   std::signal(SIGINT, previous);
+}
+
+// The new files beside the targets in `folder` (a path ending in a backslash): their names hold "~".
+std::vector<std::string> NewFilesIn(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const std::string& name : lvtest::FolderNames(folder)) {
+    if (name.find('~') != std::string::npos) found.push_back(folder + name);
+  }
+  return found;
+}
+
+// A disk that reports its write error only when the new file is to be put on it, while a scanner
+// holds that file open without sharing it for deletion: the clean-up cannot delete it and leaves an
+// error of its own.
+std::string g_scannedFolder;
+std::vector<HANDLE> g_scanners;
+
+BOOL WINAPI FullDiskWhileScanned(HANDLE) {
+  for (const std::string& path : NewFilesIn(g_scannedFolder)) {
+    g_scanners.push_back(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr));
+  }
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+
+// What a failed run leaves as the last error is the error of the call that failed it, not what the
+// calls after it left.
+TEST_F(CodecTest, AFailedRunGivesTheErrorOfTheCallThatFailedIt) {
+  ASSERT_TRUE(WriteFileBytes(lib, kOldLibrary));
+  ASSERT_TRUE(WriteFileBytes(backup, Member("new content")));
+  g_scannedFolder = dir.path();
+  for (bool restore : {false, true}) {
+    SCOPED_TRACE(restore ? "restore" : "backup");
+    g_scanners.clear();
+    {
+      krevtest::ScopedCall flush(LexVaultCalls.FlushFileBuffers, FullDiskWhileScanned);
+      SetLastError(ERROR_SUCCESS);
+      EXPECT_EQ(restore ? DecompressFileTo(backup.c_str(), lib.c_str()) : CompressFileTo(lib.c_str(), backup.c_str()),
+                -1);
+      EXPECT_EQ(GetLastError(), DWORD(ERROR_DISK_FULL));
+    }
+    ASSERT_EQ(g_scanners.size(), 1u);
+    EXPECT_NE(g_scanners[0], INVALID_HANDLE_VALUE);
+    CloseHandle(g_scanners[0]);
+    const std::vector<std::string> left = NewFilesIn(dir.path());
+    EXPECT_EQ(left.size(), 1u) << "the clean-up did not fail: nothing shows whose error is given";
+    for (const std::string& path : left) DeleteFileA(path.c_str());
+    EXPECT_EQ(ReadFileBytes(lib), kOldLibrary);
+    EXPECT_EQ(ReadFileBytes(backup), Member("new content"));
+  }
+  ExpectOnly({"perlex.dat", "wl.LXB"});
+
+  // A source that cannot be found.
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_EQ(CompressFileTo((dir / "nothing.dat").c_str(), (dir / "n.LXB").c_str()), -1);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 
 TEST(AsciiToLowerTest, ChangesOnlyAsciiCapitals) {

@@ -241,6 +241,7 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
     ASSERT_TRUE(DeleteFileA(target.c_str()));
     ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
     EXPECT_EQ(NewFileBeside::Result::NotMoved, replacement.Commit());
+    EXPECT_NE(DWORD(ERROR_SUCCESS), replacement.Error());
     EXPECT_EQ(std::vector<std::string>{"punctdef.ini"}, FolderNames(dir.path())) << "the new file left";
     EXPECT_TRUE(FolderNames(target).empty());
     ASSERT_TRUE(RemoveDirectoryA(target.c_str()));
@@ -253,18 +254,18 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
     // A handle the system will not close. (Closing it behind the object's back instead would let
     // another thread's new handle take its number before the object's close.)
     const HANDLE h = replacement.Handle();
-    const std::string newPath = replacement.NewPath();
     ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, HANDLE_FLAG_PROTECT_FROM_CLOSE));
     EXPECT_EQ(NewFileBeside::Result::NotClosed, replacement.Commit());
+    EXPECT_NE(DWORD(ERROR_SUCCESS), replacement.Error());
     EXPECT_EQ(kOld, ReadFileBytes(target));
-    // The new file could not be deleted while it was open; it goes once its handle may close.
+    // The new file is deleted although it is still open; it goes with the handle.
     ASSERT_TRUE(SetHandleInformation(h, HANDLE_FLAG_PROTECT_FROM_CLOSE, 0));
     ASSERT_TRUE(CloseHandle(h));
-    DeleteFileA(newPath.c_str());
   }
   ExpectUntouched();
   NewFileBeside never;
   EXPECT_EQ(NewFileBeside::Result::NotClosed, never.Commit());
+  EXPECT_EQ(DWORD(ERROR_INVALID_HANDLE), never.Error());
   ExpectUntouched();
 }
 
@@ -273,6 +274,8 @@ TEST_F(ReplaceTest, AFailedCloseOrMoveLeavesTheTarget) {
 // replaced (moved after).
 struct FlushScript {
   bool fails = false;
+  bool holdNewFile = false;  // another program opens the new file, without sharing it for deletion
+  HANDLE holder = INVALID_HANDLE_VALUE;
   int calls = 0;
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::string newContent;     // the new file as another reader finds it then
@@ -290,6 +293,10 @@ BOOL WINAPI ScriptedFlush(HANDLE h) {
   g_flush.newContent = ReadFileBytes(g_flush.newPath);
   if (!GetFileSizeEx(h, &g_flush.size)) g_flush.size.QuadPart = -1;
   g_flush.targetContent = ReadFileBytes(g_flush.target);
+  if (g_flush.holdNewFile) {
+    g_flush.holder = CreateFileA(g_flush.newPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+  }
   if (g_flush.fails) {
     SetLastError(ERROR_IO_DEVICE);
     return FALSE;
@@ -343,6 +350,34 @@ TEST_F(ReplaceTest, AFailedFlushLeavesTheTarget) {
       EXPECT_TRUE(FolderNames(dir.path()).empty()) << "something left at or beside the target";
     }
   }
+}
+
+// The error of a failed commit is the failing step's, not what the clean-up after it left: here the
+// clean-up cannot delete the new file, which another program holds, and fails with an error of its
+// own. That file then stays beside the target, which keeps its content.
+TEST_F(ReplaceTest, AFailedCommitGivesTheErrorOfTheStepThatFailed) {
+  NewFileBeside replacement;
+  ASSERT_TRUE(replacement.Open(target));
+  ASSERT_TRUE(replacement.Write("new", 3));
+  g_flush = FlushScript();
+  g_flush.fails = true;
+  g_flush.holdNewFile = true;
+  g_flush.newPath = replacement.NewPath();
+  g_flush.target = target;
+  EXPECT_EQ(NewFileBeside::Result::NotFlushed, replacement.Commit(ScriptedFlush));
+  ASSERT_NE(INVALID_HANDLE_VALUE, g_flush.holder);
+  EXPECT_EQ(DWORD(ERROR_IO_DEVICE), replacement.Error());
+  EXPECT_TRUE(FileExists(g_flush.newPath)) << "the clean-up did not fail: nothing shows whose error is given";
+  CloseHandle(g_flush.holder);
+  DeleteFileA(g_flush.newPath.c_str());
+  ExpectUntouched();
+
+  // The same object after a commit that succeeds.
+  ASSERT_TRUE(replacement.Open(target));
+  ASSERT_TRUE(replacement.Write("new", 3));
+  EXPECT_EQ(NewFileBeside::Result::Replaced, replacement.Commit());
+  EXPECT_EQ(DWORD(ERROR_SUCCESS), replacement.Error());
+  EXPECT_EQ("new", ReadFileBytes(target));
 }
 
 // The codec refuses a source that is its own target; for that it needs the target's identity

@@ -1,16 +1,18 @@
 // Every program keeps the platform calls a test may replace in one struct of function pointers,
 // next to a constant of the real functions:
 //
-//   settings model  KrevConfigCalls, KrevConfigRealCalls                  settings/uConfig.h
-//   krevcfg         KrevcfgCalls, KrevcfgRealCalls                        cfgcenter/calls.h
-//   LexVault        LexVaultCalls, LexVaultRealCalls                      backup/calls.h
-//   instkrev        instkrev::InstkrevCalls, instkrev::InstkrevRealCalls  installer/instkrev.h
-//   toolkit         ToolkitCalls, ToolkitRealCalls                        toolkit/ToolkitCalls.h
+//   settings model    KrevConfigCalls, KrevConfigRealCalls                  settings/uConfig.h
+//   krevcfg           KrevcfgCalls, KrevcfgRealCalls                        cfgcenter/calls.h
+//   LexVault          LexVaultCalls, LexVaultRealCalls                      backup/calls.h
+//   instkrev          instkrev::InstkrevCalls, instkrev::InstkrevRealCalls  installer/instkrev.h
+//   toolkit           ToolkitCalls, ToolkitRealCalls                        toolkit/ToolkitCalls.h
+//   krevset stand-in  krevset::KrevsetCalls, krevset::KrevsetRealCalls      standins/krevset/krevlib.h
 //
-// (kvcfgwiz has none of its own: it reaches the platform through the settings model and the
-// toolkit). The shared word-library rule (common/userwordlib.h) has no struct to replace: each
-// caller passes it its calls, LexVault those of LexVaultCalls. A test replaces a call for its own
-// life only:
+// (the stand-in's struct belongs to its file work, which tests link in-process; the installed DLL
+// keeps its own copy, with the real calls. kvcfgwiz has none of its own: it reaches the platform
+// through the settings model and the toolkit). The shared word-library rule (common/userwordlib.h)
+// has no struct to replace: each caller passes it its calls, LexVault those of LexVaultCalls. A test
+// replaces a call for its own life only:
 //
 //   krevtest::ScopedCall refuse(KrevConfigCalls.RegSetValueExA, RefusingSet);
 //
