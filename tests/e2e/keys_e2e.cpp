@@ -428,8 +428,10 @@ TEST_F(WizardKeys, TabCyclesOnEveryPageChangeNothing) {
   ASSERT_NO_FATAL_FAILURE(Walk({{VK_TAB, false, 8, "btnCancel8"}, {VK_TAB, false, 8, "btnPrev8"},
                                 {VK_RETURN, false, 5, "rdbxCompSmall"}}));
   for (int page : {4, 3, 2, 1}) {
-    ASSERT_TRUE(person_->Press(VK_TAB));  // to the back button: the page's first button
-    while (!SameName(person_->FocusName(), "btnPrev" + std::to_string(page + 1))) ASSERT_TRUE(person_->Press(VK_TAB));
+    // To the back button, the page's first button; no page has half as many tab stops as Tabs here.
+    const std::string back = "btnPrev" + std::to_string(page + 1);
+    for (int i = 0; i < 20 && !SameName(person_->FocusName(), back); ++i) ASSERT_TRUE(person_->Press(VK_TAB));
+    ASSERT_TRUE(FocusOn(*person_, back)) << "Tab never reached " << back;
     ASSERT_TRUE(person_->Press(VK_RETURN));
     ASSERT_EQ(page, WizardPage(main_));
   }
@@ -726,9 +728,11 @@ TEST_F(CfgKeys, ChineseCharactersTypedOnAButtonPressNothing) {
   ASSERT_TRUE(ShowPage(main_, "用户词库管理", "scbxWordlibMgr"));
   ASSERT_TRUE(person_->Settled());
   // The page's buttons mark K, M, L, C and R. With the focus on the merge button (M) any other
-  // letter's button would take the focus when pressed, and the other way round.
+  // letter's button would take the focus when pressed, and the other way round. Down goes round
+  // the page's five buttons: twice round is more than enough to reach either.
   for (const char* at : {"btnLexJoin", "btnLexVault"}) {
-    while (!SameName(person_->FocusName(), at)) ASSERT_TRUE(person_->Press(VK_DOWN));
+    for (int i = 0; i < 10 && !SameName(person_->FocusName(), at); ++i) ASSERT_TRUE(person_->Press(VK_DOWN));
+    ASSERT_TRUE(FocusOn(*person_, at)) << "Down never reached " << at;
     const Snapshot before = StateOf(main_);
     for (const Typed& t : kTrailLetters) {
       SCOPED_TRACE(::testing::Message() << "on " << at << ": " << t.bytes);
