@@ -3,6 +3,8 @@
 // every key the focus must be on a control the user sees; page changes, the radio groups, the tab
 // stops and the focus when a window shows are read from outside, and what Finish or OK stored is
 // read back from the registry.
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -649,10 +651,45 @@ bool InViewOf(HWND page, HWND control) {
   return r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom;
 }
 
+// Where the content of `page` ends, in its visible area's coordinates: the lowest edge of the
+// controls laid out on it.
+BOOL CALLBACK AddBottom(HWND h, LPARAM lp) {
+  auto* at = reinterpret_cast<std::pair<HWND, LONG>*>(lp);
+  if (GetParent(h) != at->first) return TRUE;
+  RECT r;
+  GetWindowRect(h, &r);
+  MapWindowPoints(nullptr, at->first, reinterpret_cast<POINT*>(&r), 2);
+  at->second = std::max(at->second, r.bottom);
+  return TRUE;
+}
+
+LONG ContentEnd(HWND page) {
+  std::pair<HWND, LONG> at(page, LONG_MIN);
+  EnumChildWindows(page, AddBottom, reinterpret_cast<LPARAM>(&at));
+  return at.second;
+}
+
+// How a section's node leaves the settings page: the section's caption at the top of the visible
+// area; or, where the content ends before the caption could get there (`atEnd`), the page scrolled
+// as far as it goes, its content ending at the bottom of the visible area, the caption below the
+// top.
+::testing::AssertionResult ShowsSection(HWND page, const std::string& section, bool atEnd) {
+  RECT area, caption;
+  GetClientRect(page, &area);
+  GetWindowRect(Find(page, section), &caption);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&caption), 2);
+  const LONG end = ContentEnd(page);
+  if (!atEnd && caption.top == 0) return ::testing::AssertionSuccess();
+  if (atEnd && end == area.bottom && caption.top > 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << section << " stands " << caption.top << " px below the top of the visible area, "
+                                       << "the content ends " << end - area.bottom << " px below its bottom; wanted: "
+                                       << (atEnd ? "the page at its end, the caption below the top" : "the caption at the top");
+}
+
 // The tree's selection changed by the program, node after node, every node of the tree, the focus
-// left where the program put it. Only a section node scrolls the settings page; every other page
-// change leaves it where it was. When the focus must leave a page that went behind, it lands on a
-// control of the page in front that the user sees without scrolling.
+// left where the program put it. Only a section node scrolls the settings page, to the same place
+// each time; every other page change leaves it where it was. When the focus must leave a page that
+// went behind, it lands on a control of the page in front that the user sees without scrolling.
 TEST_F(CfgKeys, PageChangesLeaveEveryPagesScrollAsItWas) {
   ASSERT_NO_FATAL_FAILURE(Start());
   HWND tree = Find(main_, "tvwMenu");
@@ -660,8 +697,9 @@ TEST_F(CfgKeys, PageChangesLeaveEveryPagesScrollAsItWas) {
     const char* node;
     const char* page;     // in front afterwards
     const char* section;  // the caption the node scrolls the settings page to; nullptr: none
+    bool atEnd = false;   // the content ends before the caption reaches the top
   } road[] = {
-      {"高级", "scbxSetting", "pnlCapAdvanced"},
+      {"高级", "scbxSetting", "pnlCapAdvanced", true},
       {"用户词库管理", "scbxWordlibMgr", nullptr},
       {"输入法设置", "scbxSetting", nullptr},
       {"双拼编码", "pnlSpdef", nullptr},
@@ -670,16 +708,20 @@ TEST_F(CfgKeys, PageChangesLeaveEveryPagesScrollAsItWas) {
       {"特殊字词和短语", "pnlSpewords", nullptr},
       {"输入法版本信息", "scbxVersion", nullptr},
       {"自定义", "scbxVersion", nullptr},
-      {"外观", "scbxSetting", "pnlCapVisual"},
+      {"外观", "scbxSetting", "pnlCapVisual", false},
       {"用户词库管理", "scbxWordlibMgr", nullptr},
-      {"模糊音", "scbxSetting", "pnlCapFuzzy"},
+      {"模糊音", "scbxSetting", "pnlCapFuzzy", false},
       {"输入法版本信息", "scbxVersion", nullptr},
       {"输入法设置", "scbxSetting", nullptr},
-      {"功能键", "scbxSetting", "pnlCapFKey"},
+      {"功能键", "scbxSetting", "pnlCapFKey", false},
       {"双拼编码", "pnlSpdef", nullptr},
-      {"输入设置", "scbxSetting", "pnlCapSetting"},
+      {"输入设置", "scbxSetting", "pnlCapSetting", false},
       {"特殊字词和短语", "pnlSpewords", nullptr},
       {"输入法设置", "scbxSetting", nullptr},
+      {"高级", "scbxSetting", "pnlCapAdvanced", true},
+      {"外观", "scbxSetting", "pnlCapVisual", false},
+      {"用户词库管理", "scbxWordlibMgr", nullptr},
+      {"模糊音", "scbxSetting", "pnlCapFuzzy", false},
   };
   int position = SettingsPosition(main_);
   ASSERT_EQ(0, position);
@@ -693,19 +735,15 @@ TEST_F(CfgKeys, PageChangesLeaveEveryPagesScrollAsItWas) {
     HWND page = Find(main_, step.page);
     ASSERT_TRUE(IsFront(page));
     if (step.section) {
-      // The caption at the top of the visible area, or as near as the scroll range allows; the
-      // same place each time.
-      RECT caption;
-      GetWindowRect(Find(main_, step.section), &caption);
-      MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&caption), 2);
-      EXPECT_GE(caption.top, 0);
+      EXPECT_TRUE(ShowsSection(page, step.section, step.atEnd));
       position = SettingsPosition(main_);
       if (sections.count(step.section)) {
-        EXPECT_EQ(sections[step.section], position) << step.section;
+        EXPECT_EQ(sections[step.section], position) << "not where it went before";
       }
       sections[step.section] = position;
+    } else {
+      EXPECT_EQ(position, SettingsPosition(main_)) << "the settings page scrolled";
     }
-    EXPECT_EQ(position, SettingsPosition(main_)) << "the settings page scrolled";
     ASSERT_TRUE(FocusSeen(*person_));
     if (page != front) {
       EXPECT_TRUE(IsChild(page, person_->Focus())) << person_->FocusName() << " is not on the page in front";
@@ -715,7 +753,6 @@ TEST_F(CfgKeys, PageChangesLeaveEveryPagesScrollAsItWas) {
     }
     front = page;
   }
-  EXPECT_GT(sections["pnlCapAdvanced"], sections["pnlCapFuzzy"]);
   Close(main_);
   EXPECT_EQ(0, cfg_->WaitExit());
 }
