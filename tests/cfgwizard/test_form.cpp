@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keys.h"
 #include "responder.h"
 #include "seams.h"
 #include "testenv.h"
@@ -299,10 +300,8 @@ TEST_F(WizardForm, HabitBranchesAndTheAdvicePage) {
   f.rdbxMspy.SetChecked(true);
   Walk(f, {{&TfrmMain::btnNext6, 9}});
   EXPECT_EQ(BuildAdviceText(THabitAnswer::Mspy), f.lblFinishPrompt.Caption());
-  // Enter goes on with "继续"; both buttons wear the default look.
+  // With the focus on no push button, Enter goes on with "继续".
   EXPECT_EQ(&f.btnNext9, Default());
-  EXPECT_TRUE(f.btnNext9.LooksDefault());
-  EXPECT_TRUE(f.btnQuit.LooksDefault());
   Walk(f, {{&TfrmMain::btnPrev9, 6}});
 
   // The text is built afresh for the method selected now.
@@ -316,6 +315,61 @@ TEST_F(WizardForm, HabitBranchesAndTheAdvicePage) {
   Press(f.btnQuit);
   EXPECT_EQ(1, closed_);
   EXPECT_EQ(0, CountUserValues());
+}
+
+// The names of the buttons of `buttons` that wear the default look.
+std::vector<std::string> LookingDefault(const std::vector<TButton*>& buttons) {
+  std::vector<std::string> looking;
+  for (TButton* b : buttons) {
+    if (b->LooksDefault()) looking.push_back(b->Name());
+  }
+  return looking;
+}
+
+// The advice page has two default buttons, "继续" and "退出", and only push buttons. The push button
+// with the focus alone looks default, whichever it is and however the focus came; with the focus on
+// none of them every default button does, and Enter presses the first, "继续".
+TEST_F(WizardForm, OnTheAdvicePageTheFocusedButtonAloneLooksDefault) {
+  TfrmMain& f = Open();
+  f.rdbtUsage2.SetChecked(true);
+  f.rdbxMspy.SetChecked(true);
+  Walk(f, {{&TfrmMain::btnNext0, 1}, {&TfrmMain::btnNext1, 6}, {&TfrmMain::btnNext6, 9}});
+  const std::vector<TButton*> buttons = {&f.btnPrev9, &f.btnNext9, &f.btnQuit};
+  const std::vector<std::string> defaults = {"btnNext9", "btnQuit"};
+  // Hidden, the form has not had the focus yet.
+  ASSERT_FALSE(IsChild(f.Handle(), GetFocus()));
+  EXPECT_EQ(defaults, LookingDefault(buttons));
+  EXPECT_EQ(&f.btnNext9, Default());
+  // Shown, it takes the focus where the keyboard enters a page of buttons: at its default button,
+  // "继续".
+  f.Show();
+  Application.ProcessMessages();
+  ASSERT_EQ(f.btnNext9.Handle(), GetFocus());
+  EXPECT_EQ(std::vector<std::string>{"btnNext9"}, LookingDefault(buttons));
+  // Tab takes the focus round the page's three buttons, and the look goes with it.
+  TButton* focused = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    krevtest::PressKey(VK_TAB);
+    focused = nullptr;
+    for (TButton* b : buttons) {
+      if (b->Handle() == GetFocus()) focused = b;
+    }
+    ASSERT_TRUE(focused) << "Tab left the page's buttons";
+    EXPECT_EQ(std::vector<std::string>{focused->Name()}, LookingDefault(buttons)) << "with the focus on " << focused->Name();
+  }
+  ASSERT_EQ(&f.btnNext9, focused) << "three Tabs go round the three buttons";
+  // The program moves the focus: onto "退出", then off every button, to the form itself.
+  SetFocus(f.btnQuit.Handle());
+  Application.ProcessMessages();
+  ASSERT_EQ(f.btnQuit.Handle(), GetFocus());
+  EXPECT_EQ(std::vector<std::string>{"btnQuit"}, LookingDefault(buttons));
+  SetFocus(f.Handle());
+  Application.ProcessMessages();
+  ASSERT_EQ(f.Handle(), GetFocus());
+  EXPECT_EQ(defaults, LookingDefault(buttons));
+  krevtest::PressKey(VK_RETURN);
+  EXPECT_EQ(wpQuanShuang, Page()) << "Enter did not press 继续";
+  EXPECT_EQ(0, closed_);
 }
 
 TEST_F(WizardForm, NoFuzzyDisablesTheBoxesAndKeepsTheirTicks) {
