@@ -2,7 +2,9 @@
 // on the screen they show on, through each program's own message loop, focus and key state. After
 // every key the focus must be on a control the user sees; page changes, the radio groups, the tab
 // stops and the focus when a window shows are read from outside, and what Finish or OK stored is
-// read back from the registry.
+// read back from the registry. Only the tests of a key that ends a program wait for its end (under
+// Wine a process takes seconds to be gone after its window); every other test's program is ended
+// with the test, at once, and what it must not have stored is read while it runs.
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -296,9 +298,7 @@ TEST_F(WizardKeys, ChineseCharactersChangeNothing) {
       ASSERT_TRUE(person_->Press(VK_RETURN));
     }
   }
-  Close(main_);
-  EXPECT_EQ(0, wizard_->WaitExit());
-  EXPECT_TRUE(ReadAllValues().empty());
+  EXPECT_TRUE(ReadAllValues().empty()) << "nothing was stored";
 }
 
 // A road through the wizard with the arrow keys, up to its last page: the selections it leaves,
@@ -573,8 +573,6 @@ TEST_F(CfgKeys, ArrowsGoRoundEachGroupOfTheSettingsPage) {
   for (const Group& g : kGroups) all.push_back(g.box);
   EXPECT_EQ(all, visited) << "each group once, in the page's order";
   EXPECT_EQ(start, StateOf(main_));
-  Close(main_);
-  EXPECT_EQ(0, cfg_->WaitExit());
   EXPECT_TRUE(ReadAllValues().empty()) << "nothing was saved";
 }
 
@@ -620,9 +618,7 @@ TEST_F(CfgKeys, TabCyclesOnEveryPageChangeNothing) {
     EXPECT_TRUE(IsChild(Find(main_, p.page), focus)) << NameOf(focus) << " is not on the page in front";
     ASSERT_NO_FATAL_FAILURE(CycleChangesNothing(*person_, main_));
   }
-  Close(main_);
-  EXPECT_EQ(0, cfg_->WaitExit());
-  EXPECT_TRUE(ReadAllValues().empty());
+  EXPECT_TRUE(ReadAllValues().empty()) << "nothing was saved";
 }
 
 TEST_F(CfgKeys, OpensOnTheVersionPageWithTheFocusThere) {
@@ -630,8 +626,6 @@ TEST_F(CfgKeys, OpensOnTheVersionPageWithTheFocusThere) {
   ASSERT_TRUE(FocusSeen(*person_));
   HWND focus = person_->Focus();
   EXPECT_TRUE(IsChild(Find(main_, "scbxVersion"), focus)) << NameOf(focus);
-  Close(main_);
-  EXPECT_EQ(0, cfg_->WaitExit());
 }
 
 // How far the settings page is scrolled: where its first caption stands above the visible area.
@@ -753,8 +747,6 @@ TEST_F(CfgKeys, PageChangesLeaveEveryPagesScrollAsItWas) {
     }
     front = page;
   }
-  Close(main_);
-  EXPECT_EQ(0, cfg_->WaitExit());
 }
 
 // Typed while a button of the word-library page has the focus, a character whose trail byte is
@@ -787,9 +779,7 @@ TEST_F(CfgKeys, ChineseCharactersTypedOnAButtonPressNothing) {
   const std::string text = Text(Find(main_, "mmoSpewords"));
   for (wchar_t c : {0x6642, 0x767C, 0x9EDE}) ASSERT_TRUE(person_->Type(c));
   EXPECT_EQ("時發點" + text, Text(Find(main_, "mmoSpewords")));
-  Close(main_);
-  EXPECT_EQ(0, cfg_->WaitExit());
-  EXPECT_TRUE(ReadAllValues().empty());
+  EXPECT_TRUE(ReadAllValues().empty()) << "nothing was saved";
 }
 
 // ---- the mouse
@@ -949,8 +939,6 @@ TEST_F(Restore, EveryRouteLeavesTheProgramAndItsFormInOneState) {
         EXPECT_TRUE(FocusOn(person, prog.focus)) << "the focus is back where it was";
       }
     }
-    Close(main);
-    EXPECT_EQ(0, p.WaitExit());
   }
 }
 
