@@ -191,10 +191,12 @@ class WizardKeys : public Scenario {
     EXPECT_EQ(std::vector<std::string>{selected}, TabStops(main_, group));
   }
 
-  // Presses a key on the page in front that must lead the wizard to its end (Finish, quit).
-  long PressToEnd(WORD key) {
-    if (!person_->Press(key) && wizard_->Running()) return -1000;
-    return wizard_->WaitExit();
+  // Presses a key on the page in front that must lead the wizard to its end (Finish, quit): true
+  // once the wizard's window has left the screen, which it does when the key's handler is done (the
+  // person would wait for a marker that the ending program never takes). The process is gone seconds
+  // later under Wine: WaitExit waits for that.
+  bool PressToEnd(WORD key) {
+    return GetForegroundWindow() == main_ && krevtest::SendKey(key) && WaitUntil([&] { return !IsWindowVisible(main_); });
   }
 
   // The user's ShuangPin file is now the preset of that name.
@@ -251,7 +253,8 @@ TEST_F(WizardKeys, PageChangesMoveTheFocusToThePageInFront) {
       {VK_RETURN, false, 5, "rdbxCompSmall"},
       {VK_RETURN, false, 8, "btnFinish"},
   }));
-  ASSERT_EQ(0, PressToEnd(VK_SPACE));
+  ASSERT_TRUE(PressToEnd(VK_SPACE));
+  EXPECT_EQ(0, wizard_->WaitExit());
   auto all = ReadAllValues();
   EXPECT_EQ(0u, all["声母模糊音设置"].dword() >> 24) << "no fuzzy initials: the standard sounds";
   EXPECT_EQ(0u, all["支持GBK大字符集"].dword());
@@ -391,8 +394,10 @@ const Road kRoads[] = {
 
 // The arrow keys select the radio button they reach (the answer the forward button then follows),
 // stay inside the group and wrap around in it; only the selected one is a tab stop. Finish stores
-// the answers selected so; quitting stores nothing.
+// the answers selected so; quitting stores nothing. Each road's wizard ends cleanly, seen once the
+// next road has run: a process takes seconds to be gone under Wine.
 TEST_F(WizardKeys, ArrowRoadsSelectTheAnswersFinishStores) {
+  std::vector<std::pair<const char*, std::unique_ptr<Program>>> ended;
   for (const Road& road : kRoads) {
     SCOPED_TRACE(road.name);
     if (&road != kRoads) {
@@ -400,7 +405,8 @@ TEST_F(WizardKeys, ArrowRoadsSelectTheAnswersFinishStores) {
     }
     ASSERT_NO_FATAL_FAILURE(Walk(road.steps));
     for (const auto& group : road.selected) ExpectGroup(*group.first, group.second);
-    ASSERT_EQ(0, PressToEnd(road.end));
+    ASSERT_TRUE(PressToEnd(road.end));
+    ended.emplace_back(road.name, std::move(wizard_));
     auto all = ReadAllValues();
     if (road.stored.empty()) {
       EXPECT_TRUE(all.empty()) << "quitting stores nothing";
@@ -412,6 +418,7 @@ TEST_F(WizardKeys, ArrowRoadsSelectTheAnswersFinishStores) {
       EXPECT_FALSE(krevtest::FileExists(data_ + "vardekosp.ini")) << "no preset copied";
     }
   }
+  for (const auto& e : ended) EXPECT_EQ(0, e.second->WaitExit()) << e.first;
 }
 
 // A Tab and a Shift+Tab cycle on every page change no answer.
