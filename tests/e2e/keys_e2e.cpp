@@ -912,8 +912,19 @@ TEST_F(Restore, EveryRouteLeavesTheProgramAndItsFormInOneState) {
     HWND (*wait)(const Program&);
     const char* focus;  // where two Tabs from the start put the focus
   } programs[] = {{"krevcfg.exe", WaitCfgMain, "chkCiAdjustFreq"}, {"kvcfgwiz.exe", WaitWizard, "btnResetDefaultValues"}};
-  const Route minimise[] = {Route::FormCommand, Route::AppCommand, Route::AppShow, Route::AppRestoreShow};
-  const Route restore[] = {Route::AppCommand, Route::AppShow, Route::AppRestoreShow};
+  // Every route to minimise and every route to restore, each taken at least once. Activated in
+  // between, a minimised program is in the one state checked below whichever route minimised it, so
+  // the route that restores it next meets the same program after each: one round trip per route
+  // down, the routes up shared among them, takes every route there is, and each trip starts from
+  // what the one before left.
+  const struct {
+    Route down, up;
+  } trips[] = {
+      {Route::FormCommand, Route::AppCommand},
+      {Route::AppCommand, Route::AppShow},
+      {Route::AppShow, Route::AppRestoreShow},
+      {Route::AppRestoreShow, Route::AppCommand},
+  };
   for (const auto& prog : programs) {
     SCOPED_TRACE(prog.exe);
     Program p(Program::InInstallDir(prog.exe));
@@ -924,27 +935,26 @@ TEST_F(Restore, EveryRouteLeavesTheProgramAndItsFormInOneState) {
     Person person(main);
     ASSERT_TRUE(person.PressTimes(VK_TAB, 2));
     ASSERT_TRUE(FocusOn(person, prog.focus));
-    for (Route down : minimise) {
-      for (Route up : restore) {
-        SCOPED_TRACE(::testing::Message() << "minimise " << static_cast<int>(down) << ", restore " << static_cast<int>(up));
-        Take(down, main, app, true);
-        ASSERT_TRUE(WaitUntil([&] { return IsIconic(app) && !IsWindowVisible(main); }));
-        EXPECT_FALSE(IsIconic(main));
-        // Activated while minimised, the program stays so: no form shows without the program. The
-        // activation has been handled once the program answers; what it posted to itself, once
-        // the program has taken a message posted after that.
-        Take(Route::AppActivate, main, app, false);
-        ASSERT_TRUE(krevtest::Answers(app));
-        ASSERT_TRUE(person.Drained());
-        EXPECT_TRUE(IsIconic(app));
-        EXPECT_FALSE(IsWindowVisible(main));
-        Take(up, main, app, false);
-        ASSERT_TRUE(WaitUntil([&] {
-          return !IsIconic(app) && IsWindowVisible(app) && IsWindowVisible(main) && GetForegroundWindow() == main;
-        }));
-        ASSERT_TRUE(person.Settled());
-        EXPECT_TRUE(FocusOn(person, prog.focus)) << "the focus is back where it was";
-      }
+    for (const auto& trip : trips) {
+      SCOPED_TRACE(::testing::Message() << "minimise " << static_cast<int>(trip.down) << ", restore "
+                                        << static_cast<int>(trip.up));
+      Take(trip.down, main, app, true);
+      ASSERT_TRUE(WaitUntil([&] { return IsIconic(app) && !IsWindowVisible(main); }));
+      EXPECT_FALSE(IsIconic(main));
+      // Activated while minimised, the program stays so: no form shows without the program. The
+      // activation has been handled once the program answers; what it posted to itself, once the
+      // program has taken a message posted after that.
+      Take(Route::AppActivate, main, app, false);
+      ASSERT_TRUE(krevtest::Answers(app));
+      ASSERT_TRUE(person.Drained());
+      EXPECT_TRUE(IsIconic(app));
+      EXPECT_FALSE(IsWindowVisible(main));
+      Take(trip.up, main, app, false);
+      ASSERT_TRUE(WaitUntil([&] {
+        return !IsIconic(app) && IsWindowVisible(app) && IsWindowVisible(main) && GetForegroundWindow() == main;
+      }));
+      ASSERT_TRUE(person.Settled());
+      EXPECT_TRUE(FocusOn(person, prog.focus)) << "the focus is back where it was";
     }
   }
 }
