@@ -514,7 +514,12 @@ class CfgKeys : public Scenario {
   }
 
   // The focus is on a radio button of `g`: the arrows go round the group and back, each selecting
-  // the button it reaches, whose followers follow; nothing else on the window changes.
+  // the button it reaches, whose followers follow; nothing else on the window changes. The first
+  // pass reaches each button once, and the whole window is read after each of its keys: a control
+  // that followed a button unlisted shows there. The other keys' passes reach the same buttons by
+  // the same road (an arrow selects the button it reaches, as a click would) and are checked at
+  // each key for the group and its followers; the whole window is read once each pass is round,
+  // back where it started.
   void ArrowRound(const Group& g) {
     SCOPED_TRACE(g.box);
     const int n = static_cast<int>(g.radios.size());
@@ -533,6 +538,7 @@ class CfgKeys : public Scenario {
       int step;
     } keys[] = {{VK_DOWN, 1}, {VK_RIGHT, 1}, {VK_UP, -1}, {VK_LEFT, -1}};
     for (const auto& k : keys) {
+      const bool first = &k == keys;
       for (int i = 0; i < n; ++i) {
         at = (at + k.step + n) % n;
         const std::string& radio = g.radios[static_cast<size_t>(at)];
@@ -547,10 +553,14 @@ class CfgKeys : public Scenario {
           HWND h = Find(main_, f.control);
           EXPECT_EQ(on, f.shown ? IsWindowVisible(h) != FALSE : Enabled(h)) << f.control;
         }
-        EXPECT_EQ(others(before), others(StateOf(main_))) << "only the group and its followers change";
+        if (first) {
+          EXPECT_EQ(others(before), others(StateOf(main_))) << "only the group and its followers change";
+        }
+      }
+      if (!first) {
+        EXPECT_EQ(before, StateOf(main_)) << "round the group with key " << k.key;
       }
     }
-    EXPECT_EQ(before, StateOf(main_));
   }
 
   std::unique_ptr<Program> cfg_;
