@@ -832,7 +832,8 @@ TEST_F(CfgKeys, TheWheelScrollsTheSettingsPageAndChangesOnlyAListTheUserPicked) 
     ASSERT_TRUE(person_->Wheel(at, -1));
   }
   EXPECT_GT(end, 1000) << "the page did not scroll down its length";
-  for (int i = 0; i < 400 && SettingsPosition(main_) > 0; ++i) ASSERT_TRUE(person_->Wheel(at, 1));
+  // Back to the top in one turn of as many notches.
+  ASSERT_TRUE(person_->Wheel(at, end / 24 + 1));
   EXPECT_EQ(0, SettingsPosition(main_));
   EXPECT_EQ(before, StateOf(main_)) << "a control under the pointer changed";
   EXPECT_TRUE(FocusOn(*person_, focus));
