@@ -29,10 +29,9 @@
 //   does, however the focus came there (a key, a click, the program, a return from another
 //   window). Esc does nothing: the forms have no cancel button.
 // - The wheel goes to the window under the pointer. A control there that the user has not picked
-//   (it does not hold the focus) and whose value the wheel would change (a closed list) or that
-//   has nothing of its own to scroll hands the wheel on to the page under it, which scrolls; only
-//   a control that scrolls a content of its own (a memo, a tree, a page) takes it without the
-//   focus.
+//   (it does not hold the focus) hands it on to the page under it, which scrolls, so that no
+//   closed list changes under a passing pointer; only a control that scrolls a content of its own
+//   (a memo, a tree, a page) takes it without the focus.
 // - A double-byte character comes to a narrow window as two WM_CHAR, lead byte then trail byte, in
 //   the code page of the input language, and its trail byte may be an ASCII letter: the pair is
 //   joined and goes to the focus as the one character it is (WM_UNICHAR, TControl), and neither
